@@ -1,0 +1,61 @@
+#include "game/messages.h"
+
+#include <array>
+
+namespace game::messages {
+
+Message ranOutOfGuesses()
+{
+    return {"Sorry!  You ran out of guesses.", MessageStyle::Exclamation, "You are a LOSER"};
+}
+
+Message theWord(std::string_view word)
+{
+    return {std::string(word), MessageStyle::Information, "THE WORD"};
+}
+
+Message guessedTheWord()
+{
+    return {"Congratulations!  You guessed the word.", MessageStyle::Exclamation, "You are a WINNER"};
+}
+
+Message playAgain()
+{
+    return {"Do you want to play again?", MessageStyle::YesNo, "Play Again?"};
+}
+
+Message noWords()
+{
+    return {"Word list is empty or was not found.", MessageStyle::Stop, "NO WORDS!"};
+}
+
+Message rules()
+{
+    static constexpr std::array<std::string_view, 10> lines = {
+        "The object of Hang Pindle is to guess a chosen word",
+        "by guessing individual letters in the word.  After six",
+        "wrong guesses, you (Pindle) will be hung and the",
+        "game will be over.",
+        "",
+        "The words, which range in length from 5 to 12",
+        "letters, are from a dictionary file, which means",
+        "that many of the selections will be words that you",
+        "have never heard of.  Rest assured, though, that",
+        "they are all real words in the English language.",
+    };
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += lines[i];
+    }
+    return {text, MessageStyle::Information, "Rules of the Game"};
+}
+
+Message about()
+{
+    return {"Hang Pindle 1.00 was written by the Hang Pindle developers for anyone who likes words and a little gallows humour.",
+            MessageStyle::Information, "About the Game"};
+}
+
+}  // namespace game::messages

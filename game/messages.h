@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// The kinds of modal box the game shows; the values are the ones the game's
+// boxes have always used, so a recorder in a test can print them as numbers.
+enum class MessageStyle : int {
+    YesNo = 4,         // Yes and No buttons, no icon
+    Stop = 16,         // stop icon, OK
+    Exclamation = 48,  // exclamation icon, OK
+    Information = 64,  // information icon, OK
+};
+
+// The button that closed a box.  Only the Yes/No box's answer is ever read.
+enum class Answer : int {
+    None = 0,  // no box asked yet
+    Ok = 1,
+    Yes = 6,
+    No = 7,
+};
+
+struct Message {
+    std::string prompt;
+    MessageStyle style = MessageStyle::Information;
+    std::string title;
+
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+namespace messages {
+
+Message ranOutOfGuesses();               // "You are a LOSER"
+Message theWord(std::string_view word);  // "THE WORD", the word itself as its text
+Message guessedTheWord();                // "You are a WINNER"
+Message playAgain();                     // "Play Again?", Yes or No
+Message noWords();                       // "NO WORDS!", the list held nothing playable
+Message rules();                         // "Rules of the Game", ten lines joined by CR LF
+Message about();                         // "About the Game"
+
+}  // namespace messages
+
+}  // namespace game

@@ -1,0 +1,199 @@
+#include "words/word_list.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using words::ReadOutcome;
+
+std::vector<std::string> entriesOf(const words::WordList& list)
+{
+    std::vector<std::string> entries;
+    for (std::size_t i = 1; i <= list.size(); ++i)
+        entries.emplace_back(list.entry(i));
+    return entries;
+}
+
+// A folder of its own for each test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "word-list-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    std::filesystem::path write(const std::string& name, const std::string& content) const
+    {
+        const auto file = path_ / name;
+        std::ofstream(file, std::ios::binary) << content;
+        return file;
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct FieldCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> expected;
+    std::size_t refused;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FieldRules : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldRules, KeepsThePlayableFieldsInOrder)
+{
+    const auto& c = GetParam();
+    const auto read = words::parseWordList(c.text);
+    EXPECT_EQ(entriesOf(read.words), c.expected);
+    EXPECT_EQ(read.refusedFields, c.refused);
+    EXPECT_EQ(read.outcome, ReadOutcome::Complete);
+}
+
+TEST_P(FieldRules, ReadsTheSameFromAFile)
+{
+    const auto& c = GetParam();
+    TempFolder folder;
+    const auto read = words::readWordList(folder.write("HangWordList.txt", c.text));
+    EXPECT_EQ(entriesOf(read.words), c.expected);
+    EXPECT_EQ(read.outcome, ReadOutcome::Complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordList, FieldRules,
+    testing::Values(
+        FieldCase{"OneWordPerLine", "apple\nbanana\ncherry\n", {"apple", "banana", "cherry"}, 0},
+        FieldCase{"LastLineWithoutLineEnd", "apple\nbanana", {"apple", "banana"}, 0},
+        FieldCase{"CrLfLineEnds", "apple\r\nbanana\r\n", {"apple", "banana"}, 0},
+        FieldCase{"LoneCrLineEnds", "apple\rbanana\rcherry", {"apple", "banana", "cherry"}, 0},
+        FieldCase{"CommasSeparateFields", "apple,banana\ncherry", {"apple", "banana", "cherry"}, 0},
+        FieldCase{"CaseIsKeptAsRead", "Apple\nbAnAnA\n", {"Apple", "bAnAnA"}, 0},
+        FieldCase{"BlanksAroundAFieldAreDropped", "  apple  ,\tbanana \r\n", {"apple", "banana"}, 0},
+        FieldCase{"QuotedFieldDropsItsQuotes", "\"apple\",\"banana\"\n", {"apple", "banana"}, 0},
+        FieldCase{"CommaInsideQuotesStaysInTheField", "\"ice,cream\"\nlemon\n", {"lemon"}, 1},
+        FieldCase{"TextAfterAClosingQuoteIsDropped", "\"apple\"xyz,banana\n", {"apple", "banana"}, 0},
+        FieldCase{"OpenQuoteEndsAtItsLineEnd", "\"apple\nbanana\ncherry\n", {"apple", "banana", "cherry"}, 0},
+        FieldCase{"ByteOrderMarkIsSkipped", "\xEF\xBB\xBF" "apple\nbanana\n", {"apple", "banana"}, 0},
+        FieldCase{"BlankLinesAreRefusedFields", "apple\n\n\nbanana\n", {"apple", "banana"}, 2},
+        FieldCase{"TwelveLettersFit", "abcdefghijkl\nabcdefghijklm\n", {"abcdefghijkl"}, 1},
+        FieldCase{"NonLettersAreRefused", "don't\ncafé\nice cream\nx1\napple\n", {"apple"}, 4},
+        FieldCase{"OneLetterIsAWord", "a\n", {"a"}, 0},
+        FieldCase{"OneWordIsEnough", "apple", {"apple"}, 0},
+        FieldCase{"EmptyText", "", {}, 0},
+        FieldCase{"OnlyCommas", ",,,\n", {}, 4},
+        FieldCase{"NulBytesAreNotLetters", std::string("ap\0le\napple\n", 12), {"apple"}, 1},
+        FieldCase{"HalfAByteOrderMarkIsNotSkipped", "\xEF\xBB" "apple\nbanana\n", {"banana"}, 1}),
+    [](const testing::TestParamInfo<FieldCase>& param) { return std::string(param.param.name); });
+
+TEST(WordListRead, MissingFileGivesAnEmptyListNotOpened)
+{
+    TempFolder folder;
+    const auto read = words::readWordList(folder.path() / "HangWordList.txt");
+    EXPECT_TRUE(read.words.empty());
+    EXPECT_EQ(read.outcome, ReadOutcome::NotOpened);
+}
+
+TEST(WordListRead, FolderInPlaceOfTheFileGivesAnEmptyListNotOpened)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "HangWordList.txt");
+    const auto read = words::readWordList(folder.path() / "HangWordList.txt");
+    EXPECT_TRUE(read.words.empty());
+    EXPECT_EQ(read.outcome, ReadOutcome::NotOpened);
+}
+
+TEST(WordListRead, UnreadableFileGivesAnEmptyListNotOpened)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads any file; the end-to-end tests cover this as another user";
+    TempFolder folder;
+    const auto file = folder.write("HangWordList.txt", "apple\nbanana\n");
+    ::chmod(file.c_str(), 0);
+    const auto read = words::readWordList(file);
+    EXPECT_TRUE(read.words.empty());
+    EXPECT_EQ(read.outcome, ReadOutcome::NotOpened);
+}
+
+TEST(WordListRead, StopsAtCapacityAndKeepsTheFirstEntries)
+{
+    // 500,000 words: the last one does not fit.
+    std::string text;
+    for (std::size_t i = 0; i <= words::wordListCapacity; ++i) {
+        std::string word = "word";
+        for (std::size_t n = i; n > 0; n /= 26)
+            word += static_cast<char>('a' + n % 26);
+        text += word + "\n";
+    }
+    TempFolder folder;
+    const auto read = words::readWordList(folder.write("HangWordList.txt", text));
+    ASSERT_EQ(read.words.size(), words::wordListCapacity);
+    EXPECT_EQ(read.outcome, ReadOutcome::CapacityReached);
+    EXPECT_EQ(read.words.entry(1), "word");
+    EXPECT_EQ(read.words.entry(2), "wordb");
+    EXPECT_LT(read.words.bytesHeld(), 8U * 1024 * 1024);
+}
+
+TEST(WordListRead, RefusedFieldsDoNotUseUpTheCapacity)
+{
+    std::string text(words::wordListCapacity + 10, ',');
+    text += "apple\n";
+    const auto read = words::parseWordList(text);
+    ASSERT_EQ(read.words.size(), 1U);
+    EXPECT_EQ(read.words.entry(1), "apple");
+}
+
+TEST(WordListRead, FieldsSplitAcrossReadChunksReadWhole)
+{
+    // Put field boundaries, a CR LF pair and a quote on both sides of the 64 KiB chunk edges.
+    std::string text;
+    std::vector<std::string> expected;
+    while (text.size() < 200 * 1024) {
+        text += "\"quoted\" ,\r\n";
+        expected.emplace_back("quoted");
+        text += "  plain\r";
+        expected.emplace_back("plain");
+        text += "pad\r\n";
+        expected.emplace_back("pad");
+    }
+    for (std::size_t shift = 0; shift < 12; ++shift) {
+        TempFolder folder;
+        const auto read = words::readWordList(folder.write("HangWordList.txt", std::string(shift, ' ') + text));
+        ASSERT_EQ(entriesOf(read.words), expected) << "shift " << shift;
+    }
+}
+
+TEST(WordListRead, ALongLineWithoutSeparatorIsRefusedInBoundedMemory)
+{
+    const std::string text(8 * 1024 * 1024, 'a');
+    const auto read = words::parseWordList(text + "\nbanana\n");
+    ASSERT_EQ(entriesOf(read.words), std::vector<std::string>{"banana"});
+    EXPECT_EQ(read.refusedFields, 1U);
+    EXPECT_LT(read.words.bytesHeld(), 1024U);
+}
+
+TEST(PlayableWord, IsOneToTwelveAsciiLetters)
+{
+    EXPECT_TRUE(words::isPlayableWord("a"));
+    EXPECT_TRUE(words::isPlayableWord("ZebraCrossin"));
+    EXPECT_FALSE(words::isPlayableWord(""));
+    EXPECT_FALSE(words::isPlayableWord("zebracrossing"));
+    EXPECT_FALSE(words::isPlayableWord("naïve"));
+    EXPECT_EQ(words::toUpperAscii("naïve Zz"), "NAïVE ZZ");
+}
+
+}  // namespace

@@ -1,0 +1,320 @@
+#include "words/word_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace words {
+
+namespace {
+
+constexpr bool isLetter(unsigned char c) noexcept
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+constexpr bool isBlank(unsigned char c) noexcept
+{
+    return c == ' ' || c == '\t';
+}
+
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Splits a stream of bytes, fed in pieces of any size, into fields and keeps
+// the playable ones.  A field is gathered into a buffer of at most 12 letters;
+// past that, or on any character that is not a letter, it is only counted as
+// refused, so memory stays bounded whatever one field holds.
+class FieldSplitter {
+public:
+    explicit FieldSplitter(WordListRead& result) : result_(result) {}
+
+    // Stops early, leaving the rest unread, once the list is full.
+    void feed(std::string_view bytes);
+
+    // The input has ended: the field in progress, if any, ends here.
+    void finish();
+
+    bool full() const noexcept { return result_.words.size() >= wordListCapacity; }
+
+private:
+    enum class State {
+        Start,          // at the very beginning, where a byte-order mark may stand
+        BeforeField,    // skipping blanks before a field
+        Unquoted,       // inside a field that did not open with a quote
+        Quoted,         // inside a quoted field
+        AfterQuote,     // dropping what follows a closing quote
+        AfterCarriageReturn,  // a CR ended a line; an LF right after it belongs to it
+    };
+
+    void endField();
+    void addToField(unsigned char c) noexcept
+    {
+        if (!isLetter(c))
+            playable_ = false;
+        if (length_ < field_.size())
+            field_[length_] = static_cast<char>(c);
+        ++length_;
+    }
+
+    WordListRead& result_;
+    State state_ = State::Start;
+    std::size_t bomMatched_ = 0;
+    std::array<char, maxWordLength> field_{};
+    std::size_t length_ = 0;
+    std::size_t trailingBlanks_ = 0;
+    bool playable_ = true;
+    bool fieldStarted_ = false;
+};
+
+void FieldSplitter::endField()
+{
+    if (playable_ && length_ >= 1 && length_ <= maxWordLength)
+        result_.words.append(std::string_view(field_.data(), length_));
+    else
+        ++result_.refusedFields;
+    length_ = 0;
+    trailingBlanks_ = 0;
+    playable_ = true;
+    fieldStarted_ = false;
+}
+
+void FieldSplitter::feed(std::string_view bytes)
+{
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = begin + bytes.size();
+    const auto* p = begin;
+
+    while (p != end) {
+        if (full())
+            return;
+        const unsigned char c = *p;
+        switch (state_) {
+        case State::Start:
+            if (bomMatched_ < utf8ByteOrderMark.size()
+                && c == static_cast<unsigned char>(utf8ByteOrderMark[bomMatched_])) {
+                ++bomMatched_;
+                ++p;
+                if (bomMatched_ == utf8ByteOrderMark.size())
+                    state_ = State::BeforeField;
+                continue;
+            }
+            // A partial mark was the start of an ordinary (refused) field.
+            state_ = State::BeforeField;
+            if (bomMatched_ > 0) {
+                fieldStarted_ = true;
+                state_ = State::Unquoted;
+                for (std::size_t i = 0; i < bomMatched_; ++i)
+                    addToField(static_cast<unsigned char>(utf8ByteOrderMark[i]));
+            }
+            continue;
+
+        case State::AfterCarriageReturn:
+            state_ = State::BeforeField;
+            if (c == '\n')
+                ++p;
+            continue;
+
+        case State::BeforeField:
+            if (isBlank(c)) {
+                ++p;
+                continue;
+            }
+            fieldStarted_ = true;
+            if (c == '"') {
+                state_ = State::Quoted;
+                ++p;
+                continue;
+            }
+            state_ = State::Unquoted;
+            continue;
+
+        case State::Unquoted: {
+            // The common case, a run of letters, in one tight loop.
+            while (p != end && isLetter(*p) && trailingBlanks_ == 0) {
+                if (length_ < field_.size())
+                    field_[length_] = static_cast<char>(*p);
+                ++length_;
+                ++p;
+            }
+            if (p == end)
+                continue;
+            const unsigned char d = *p++;
+            if (d == ',' || d == '\n' || d == '\r') {
+                endField();
+                state_ = d == '\r' ? State::AfterCarriageReturn : State::BeforeField;
+            } else if (isBlank(d)) {
+                ++trailingBlanks_;
+            } else {
+                if (trailingBlanks_ > 0) {
+                    playable_ = false;  // a blank inside the field
+                    trailingBlanks_ = 0;
+                }
+                addToField(d);
+            }
+            continue;
+        }
+
+        case State::Quoted:
+            ++p;
+            if (c == '"') {
+                state_ = State::AfterQuote;
+            } else if (c == '\n' || c == '\r') {
+                // An unclosed quote ends with its line, so one stray quote
+                // cannot swallow the rest of the list.
+                endField();
+                state_ = c == '\r' ? State::AfterCarriageReturn : State::BeforeField;
+            } else {
+                addToField(c);
+            }
+            continue;
+
+        case State::AfterQuote:
+            ++p;
+            if (c == ',' || c == '\n' || c == '\r') {
+                endField();
+                state_ = c == '\r' ? State::AfterCarriageReturn : State::BeforeField;
+            }
+            continue;
+        }
+    }
+}
+
+void FieldSplitter::finish()
+{
+    if (state_ == State::Start && bomMatched_ > 0) {
+        for (std::size_t i = 0; i < bomMatched_; ++i)
+            addToField(static_cast<unsigned char>(utf8ByteOrderMark[i]));
+        fieldStarted_ = true;
+    }
+    if (fieldStarted_ && !full())
+        endField();
+}
+
+// Owns an open file descriptor and closes it on every way out.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const noexcept { return fd_; }
+
+private:
+    int fd_;
+};
+
+ReadOutcome splitFile(int fd, WordListRead& result)
+{
+    FieldSplitter splitter(result);
+    std::vector<char> chunk(64 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return ReadOutcome::FailedPartway;
+        }
+        if (got == 0)
+            break;
+        splitter.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+        if (splitter.full())
+            return ReadOutcome::CapacityReached;
+    }
+    splitter.finish();
+    return splitter.full() ? ReadOutcome::CapacityReached : ReadOutcome::Complete;
+}
+
+}  // namespace
+
+bool isPlayableWord(std::string_view field) noexcept
+{
+    if (field.empty() || field.size() > maxWordLength)
+        return false;
+    for (const char c : field) {
+        if (!isLetter(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+
+std::string toUpperAscii(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+std::string_view WordList::entry(std::size_t position) const
+{
+    assert(position >= 1 && position <= size());
+    const std::size_t begin = position == 1 ? 0 : ends_[position - 2];
+    return std::string_view(letters_).substr(begin, ends_[position - 1] - begin);
+}
+
+void WordList::append(std::string_view word)
+{
+    assert(isPlayableWord(word) && size() < wordListCapacity);
+    letters_.append(word);
+    ends_.push_back(static_cast<std::uint32_t>(letters_.size()));
+}
+
+void WordList::reserveFor(std::size_t textBytes)
+{
+    // Every entry but the last needs a letter and a separator.
+    letters_.reserve(std::min(textBytes, wordListCapacity * maxWordLength));
+    ends_.reserve(std::min(textBytes / 2 + 1, wordListCapacity));
+}
+
+void WordList::releaseUnusedRoom()
+{
+    if (letters_.capacity() - letters_.size() > letters_.size() / 4)
+        letters_.shrink_to_fit();
+    if (ends_.capacity() - ends_.size() > ends_.size() / 4)
+        ends_.shrink_to_fit();
+}
+
+std::size_t WordList::bytesHeld() const noexcept
+{
+    return letters_.capacity() + ends_.capacity() * sizeof(std::uint32_t);
+}
+
+WordListRead parseWordList(std::string_view text)
+{
+    WordListRead result;
+    result.words.reserveFor(text.size());
+    FieldSplitter splitter(result);
+    splitter.feed(text);
+    splitter.finish();
+    result.outcome = splitter.full() ? ReadOutcome::CapacityReached : ReadOutcome::Complete;
+    result.words.releaseUnusedRoom();
+    return result;
+}
+
+WordListRead readWordList(const std::filesystem::path& file)
+{
+    WordListRead result;
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || S_ISDIR(status.st_mode)) {
+        result.outcome = ReadOutcome::NotOpened;
+        return result;
+    }
+
+    result.words.reserveFor(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)));
+    result.outcome = splitFile(fd.get(), result);
+    result.words.releaseUnusedRoom();
+    return result;
+}
+
+}  // namespace words

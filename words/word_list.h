@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace words {
+
+// A word longer than this would have no letter slot to show it in.
+inline constexpr std::size_t maxWordLength = 12;
+
+// The list keeps at most this many entries; reading stops at the last of them.
+inline constexpr std::size_t wordListCapacity = 499'999;
+
+// A field is playable when it is 1 to 12 letters a-z or A-Z: anything else
+// could never be revealed by a one-letter guess, or has no slot.
+bool isPlayableWord(std::string_view field) noexcept;
+
+// Upper-cases a to z and leaves every other character as it is.
+std::string toUpperAscii(std::string_view text);
+
+// The playable entries of a word list in file order, spelled as read.
+// Packed into one buffer: a full list holds about 6 MB instead of the
+// 16 MB that 500,000 std::string slots would take before any letter.
+class WordList {
+public:
+    std::size_t size() const noexcept { return ends_.size(); }
+    bool empty() const noexcept { return ends_.empty(); }
+
+    // 1 <= position <= size(); entry 1 is the first in the file.
+    std::string_view entry(std::size_t position) const;
+
+    // Precondition: isPlayableWord(word) and size() < wordListCapacity.
+    void append(std::string_view word);
+
+    // Makes room for every entry that a text of textBytes bytes can hold, so
+    // that the list grows without copies and without doubling past its need.
+    void reserveFor(std::size_t textBytes);
+
+    // Gives back room reserved beyond what the entries use.
+    void releaseUnusedRoom();
+
+    // Heap memory the list holds, in bytes.
+    std::size_t bytesHeld() const noexcept;
+
+private:
+    std::string letters_;
+    std::vector<std::uint32_t> ends_;  // ends_[i] is one past the last letter of entry i + 1
+};
+
+enum class ReadOutcome {
+    Complete,         // read to the end of the file
+    CapacityReached,  // the list is full; whatever follows its last entry was not read
+    NotOpened,        // missing, a folder, or not readable: nothing was read
+    FailedPartway,    // a read error stopped the read; the entries before it are kept
+};
+
+struct WordListRead {
+    WordList words;
+    ReadOutcome outcome = ReadOutcome::Complete;
+    std::size_t refusedFields = 0;  // empty, longer than 12, or not only letters
+};
+
+// Reads a word list: fields end at a comma or a line end (LF, CR LF or a
+// lone CR); blanks before a field and at the end of an unquoted field are
+// dropped; a field that opens with a double quote runs to the next double
+// quote or, when none follows on its line, to the line end; characters after
+// a closing quote up to the next comma or line end are dropped; a UTF-8
+// byte-order mark at the start is skipped.  Only playable fields are kept,
+// and a refused field is never held whole, so any file is read in bounded
+// memory.  The file is read once, in one pass, and closed before returning.
+WordListRead readWordList(const std::filesystem::path& file);
+
+// The same rules over text already in memory.
+WordListRead parseWordList(std::string_view text);
+
+}  // namespace words
