@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace words {
 
@@ -20,6 +25,29 @@ constexpr bool isLetter(unsigned char c) noexcept
 constexpr bool isBlank(unsigned char c) noexcept
 {
     return c == ' ' || c == '\t';
+}
+
+// How many letters stand at p, counting at most up to 16 when more follow.
+// Sixteen bytes are classified at once where the piece allows it, so the
+// length of a short word costs no branch per letter.
+std::size_t letterRunLength(const unsigned char* p, const unsigned char* end) noexcept
+{
+#if defined(__SSE2__)
+    if (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Folding in 0x20 maps A-Z onto a-z; shifting a-z to the bottom of the
+        // signed range makes "is a letter" one signed comparison.
+        const __m128i folded = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+        const __m128i shifted = _mm_add_epi8(folded, _mm_set1_epi8(static_cast<char>(128 - 'a')));
+        const __m128i letters = _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(-128 + 26)));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(letters));
+        return static_cast<std::size_t>(std::countr_one(mask & 0xFFFFU));
+    }
+#endif
+    const auto* q = p;
+    while (q != end && q - p < 16 && isLetter(*q))
+        ++q;
+    return static_cast<std::size_t>(q - p);
 }
 
 constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -122,6 +150,22 @@ void FieldSplitter::feed(std::string_view bytes)
             if (isBlank(c)) {
                 ++p;
                 continue;
+            }
+            if (isLetter(c)) {
+                // The common case, a plain word ended by a line end or a comma
+                // within this piece, goes straight into the list.
+                const std::size_t length = letterRunLength(p, end);
+                const auto* const wordEnd = p + length;
+                if (wordEnd != end && length <= maxWordLength
+                    && (*wordEnd == '\n' || *wordEnd == ',' || *wordEnd == '\r')) {
+                    if (end - p >= 16)
+                        result_.words.appendFromWide(reinterpret_cast<const char*>(p), length);
+                    else
+                        result_.words.append(std::string_view(reinterpret_cast<const char*>(p), length));
+                    state_ = *wordEnd == '\r' ? State::AfterCarriageReturn : State::BeforeField;
+                    p = wordEnd + 1;
+                    continue;
+                }
             }
             fieldStarted_ = true;
             if (c == '"') {
@@ -259,34 +303,55 @@ std::string_view WordList::entry(std::size_t position) const
 {
     assert(position >= 1 && position <= size());
     const std::size_t begin = position == 1 ? 0 : ends_[position - 2];
-    return std::string_view(letters_).substr(begin, ends_[position - 1] - begin);
+    return {letters_.get() + begin, ends_[position - 1] - begin};
+}
+
+void WordList::makeRoom(std::size_t more)
+{
+    const std::size_t needed = letterCount_ + more + wideCopy;
+    if (needed <= letterRoom_)
+        return;
+    const std::size_t room = std::max(needed, letterRoom_ * 2);
+    auto grown = std::make_unique_for_overwrite<char[]>(room);
+    if (letterCount_ > 0)
+        std::memcpy(grown.get(), letters_.get(), letterCount_);
+    letters_ = std::move(grown);
+    letterRoom_ = room;
 }
 
 void WordList::append(std::string_view word)
 {
     assert(isPlayableWord(word) && size() < wordListCapacity);
-    letters_.append(word);
-    ends_.push_back(static_cast<std::uint32_t>(letters_.size()));
+    makeRoom(word.size());
+    std::memcpy(letters_.get() + letterCount_, word.data(), word.size());
+    letterCount_ += word.size();
+    ends_.push_back(static_cast<std::uint32_t>(letterCount_));
 }
 
 void WordList::reserveFor(std::size_t textBytes)
 {
     // Every entry but the last needs a letter and a separator.
-    letters_.reserve(std::min(textBytes, wordListCapacity * maxWordLength));
+    makeRoom(std::min(textBytes, wordListCapacity * maxWordLength));
     ends_.reserve(std::min(textBytes / 2 + 1, wordListCapacity));
 }
 
 void WordList::releaseUnusedRoom()
 {
-    if (letters_.capacity() - letters_.size() > letters_.size() / 4)
-        letters_.shrink_to_fit();
+    if (letterRoom_ - letterCount_ > letterCount_ / 4 + wideCopy) {
+        const std::size_t room = letterCount_ + wideCopy;
+        auto trimmed = std::make_unique_for_overwrite<char[]>(room);
+        if (letterCount_ > 0)
+            std::memcpy(trimmed.get(), letters_.get(), letterCount_);
+        letters_ = std::move(trimmed);
+        letterRoom_ = room;
+    }
     if (ends_.capacity() - ends_.size() > ends_.size() / 4)
         ends_.shrink_to_fit();
 }
 
 std::size_t WordList::bytesHeld() const noexcept
 {
-    return letters_.capacity() + ends_.capacity() * sizeof(std::uint32_t);
+    return letterRoom_ + ends_.capacity() * sizeof(std::uint32_t);
 }
 
 WordListRead parseWordList(std::string_view text)
