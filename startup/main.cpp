@@ -1,0 +1,27 @@
+#include "startup/splash_window.h"
+#include "ui/hang_person_window.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    // The game takes nothing from its command line: Qt sees only the program's name.
+    int programNameOnly = argc > 0 ? 1 : 0;
+    QApplication application(programNameOnly, argv);
+    QApplication::setApplicationName(QStringLiteral("Hang Pindle"));
+    QApplication::setApplicationVersion(QStringLiteral(HANG_PINDLE_VERSION_TEXT));
+
+    // Each window is created on first use and lives until the program ends.
+    std::unique_ptr<ui::HangPersonWindow> frmHangPerson;
+    startup::SplashWindow frmSplash([&frmHangPerson] {
+        frmHangPerson = std::make_unique<ui::HangPersonWindow>();
+        if (!frmHangPerson->Form_Load())
+            return false;
+        frmHangPerson->showCentred();
+        return true;
+    });
+    frmSplash.showCentred();
+    return QApplication::exec();
+}

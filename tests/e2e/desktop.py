@@ -1,0 +1,170 @@
+"""A real X desktop for end-to-end tests: Xvfb with a window manager, the
+game started from a folder of its own, and a player's keys through xdotool."""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+from dataclasses import dataclass
+from pathlib import Path
+
+SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
+GAME_TITLE = " Tolly's Hang Pindle"
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+@dataclass(frozen=True)
+class Window:
+    id: str
+    x: int
+    y: int
+    width: int
+    height: int
+
+
+class Desktop:
+    """Xvfb on a free display, with openbox managing the windows."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self._xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display_number:
+            self.display = ":" + display_number.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
+            self.env.pop(name, None)
+        self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._wait_for_window_manager()
+        return self
+
+    def __exit__(self, *exc):
+        for process in (self._wm, self._xvfb):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        return False
+
+    def _wait_for_window_manager(self):
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            probe = subprocess.run(["wmctrl", "-m"], env=self.env, capture_output=True, text=True)
+            if probe.returncode == 0:
+                return
+            time.sleep(0.05)
+        raise Failure("the window manager did not start")
+
+    def run(self, *command, check_status=True):
+        result = subprocess.run(list(command), env=self.env, capture_output=True, text=True)
+        if check_status and result.returncode != 0:
+            raise Failure(f"{' '.join(command)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def windows_named(self, pattern, visible_only=True):
+        args = ["xdotool", "search"]
+        if visible_only:
+            args.append("--onlyvisible")
+        out = self.run(*args, "--name", pattern, check_status=False)
+        return [self.geometry(window_id) for window_id in out.split()]
+
+    def geometry(self, window_id):
+        info = self.run("xwininfo", "-id", window_id)
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return Window(window_id, int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                      int(values["Width"]), int(values["Height"]))
+
+    def wait_for(self, describe, find, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = find()
+            if found:
+                return found
+            time.sleep(0.05)
+        raise Failure(f"timed out waiting for {describe}")
+
+    def wait_for_window(self, pattern, size=None, timeout=10.0):
+        def find():
+            for window in self.windows_named(pattern):
+                if size is None or (window.width, window.height) == size:
+                    return window
+            return None
+        return self.wait_for(f"a window named {pattern!r}" + (f" of size {size}" if size else ""), find, timeout)
+
+    def activate(self, window):
+        self.run("xdotool", "windowactivate", "--sync", window.id, check_status=False)
+
+    def keys(self, *keys):
+        for key in keys:
+            self.run("xdotool", "key", "--delay", "40", key)
+            time.sleep(0.05)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "40", text)
+
+    def close(self, window):
+        """Asks the window manager to close the window, as its close box would."""
+        self.run("wmctrl", "-i", "-c", window.id)
+
+    def screenshot(self, path):
+        self.run("import", "-window", "root", str(path))
+
+
+def is_centred(window):
+    return (abs(window.x + window.width / 2 - SCREEN_WIDTH / 2) <= 1
+            and abs(window.y + window.height / 2 - SCREEN_HEIGHT / 2) <= 1)
+
+
+class Game:
+    """The program file copied into a folder of its own, with a word list of
+    the test's choice beside it (or none), started on the desktop."""
+
+    def __init__(self, desktop, program, word_list):
+        self.desktop = desktop
+        self.folder = Path(tempfile.mkdtemp(prefix="hang-pindle-e2e-"))
+        self.program = self.folder / Path(program).name
+        shutil.copy2(program, self.program)
+        if word_list is not None:
+            (self.folder / "HangWordList.txt").write_text(word_list)
+        self.before = self._folder_state()
+        self.process = subprocess.Popen([str(self.program)], cwd=tempfile.gettempdir(), env=desktop.env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.started = time.monotonic()
+
+    def _folder_state(self):
+        return sorted((p.name, p.stat().st_size, p.stat().st_mtime_ns) for p in self.folder.iterdir())
+
+    def wait_for_exit(self, timeout=10.0):
+        try:
+            status = self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+        check(status == 0, f"the program ended with status {status}: {self.process.stdout.read().decode()}")
+        check(self._folder_state() == self.before, "the program created or changed a file in its folder")
+
+    def still_running(self):
+        return self.process.poll() is None
+
+    def cleanup(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGKILL)
+            self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)

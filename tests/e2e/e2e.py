@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Plays the real program file on a real X desktop, as a player would.
+
+    e2e.py PROGRAM SCENARIO
+
+Each scenario copies the program into a fresh folder with a small word list,
+starts it under Xvfb with a window manager, drives it with xdotool and checks
+what shows, how the program ends and that the folder is left as it was."""
+
+import sys
+import time
+
+from desktop import Desktop, Failure, Game, GAME_TITLE, check, is_centred
+
+SPLASH_SIZE = (594, 506)
+MAIN_CLIENT_WIDTH = 508
+TITLE_PATTERN = "^" + GAME_TITLE + "$"
+
+
+def wait_for_splash(desktop):
+    return desktop.wait_for_window(TITLE_PATTERN, SPLASH_SIZE, timeout=10)
+
+
+def wait_for_main_window(desktop, timeout=10):
+    def find():
+        for window in desktop.windows_named(TITLE_PATTERN):
+            if window.width == MAIN_CLIENT_WIDTH:
+                return window
+        return None
+    return desktop.wait_for("the main window", find, timeout)
+
+
+def answer_box(desktop, title, key):
+    box = desktop.wait_for_window("^" + title.replace("?", "\\?") + "$")
+    desktop.activate(box)
+    desktop.keys(key)
+    return box
+
+
+def guess(desktop, letter):
+    desktop.type(letter)
+    desktop.keys("Return")
+
+
+def splash_first_then_main_window(desktop, program):
+    game = Game(desktop, program, "pindle\n")
+    try:
+        splash = wait_for_splash(desktop)
+        splash_seen = time.monotonic()
+        check(is_centred(splash), f"the splash is not centred: {splash}")
+        check(not [w for w in desktop.windows_named(TITLE_PATTERN) if w.width == MAIN_CLIENT_WIDTH],
+              "the main window showed before the splash handed over")
+        main = wait_for_main_window(desktop)
+        waited = time.monotonic() - splash_seen
+        check(3.0 <= waited <= 6.0, f"the main window came {waited:.1f} s after the splash, not about 4 s")
+        check(is_centred(main), f"the main window is not centred: {main}")
+        desktop.wait_for("the splash to hide", lambda: not any(
+            (w.width, w.height) == SPLASH_SIZE for w in desktop.windows_named(TITLE_PATTERN)), timeout=3)
+        desktop.activate(main)
+        desktop.keys("ctrl+x")
+        game.wait_for_exit()
+    finally:
+        game.cleanup()
+
+
+def game_won_by_keys_then_no(desktop, program):
+    game = Game(desktop, program, "pindle\n")
+    try:
+        main = wait_for_main_window(desktop)
+        desktop.activate(main)
+        for letter in "pindl":
+            guess(desktop, letter)
+        check(not desktop.windows_named("^You are a WINNER$"), "the game was won before the last letter")
+        guess(desktop, "e")
+        answer_box(desktop, "You are a WINNER", "Return")
+        answer_box(desktop, "Play Again?", "n")
+        game.wait_for_exit()
+    finally:
+        game.cleanup()
+
+
+def game_lost_then_yes_then_ctrl_x(desktop, program):
+    game = Game(desktop, program, "pindle\n")
+    try:
+        main = wait_for_main_window(desktop)
+        desktop.activate(main)
+        for letter in "abcfgh":
+            guess(desktop, letter)
+        answer_box(desktop, "You are a LOSER", "Return")
+        answer_box(desktop, "THE WORD", "Return")
+        answer_box(desktop, "Play Again?", "Return")
+        desktop.wait_for("the next game", lambda: not desktop.windows_named("^Play Again\\?$"))
+        check(game.still_running(), "Yes ended the program")
+        desktop.activate(main)
+        desktop.type("q")
+        desktop.keys("ctrl+x")
+        game.wait_for_exit()
+    finally:
+        game.cleanup()
+
+
+def give_up_by_keys_then_no(desktop, program):
+    game = Game(desktop, program, "pindle\n")
+    try:
+        main = wait_for_main_window(desktop)
+        desktop.activate(main)
+        desktop.keys("ctrl+g")
+        answer_box(desktop, "THE WORD", "Return")
+        answer_box(desktop, "Play Again?", "n")
+        game.wait_for_exit()
+    finally:
+        game.cleanup()
+
+
+def missing_word_list_ends_after_no_words(desktop, program):
+    game = Game(desktop, program, None)
+    try:
+        splash = wait_for_splash(desktop)
+        box = desktop.wait_for_window("^NO WORDS!$", timeout=8)
+        check(splash in desktop.windows_named(TITLE_PATTERN), "the splash left before the NO WORDS! box")
+        check(not [w for w in desktop.windows_named(TITLE_PATTERN) if w.width == MAIN_CLIENT_WIDTH],
+              "the main window showed although there are no words")
+        desktop.activate(box)
+        desktop.keys("Return")
+        game.wait_for_exit()
+    finally:
+        game.cleanup()
+
+
+def ctrl_x_while_typing_ends(desktop, program):
+    game = Game(desktop, program, "pindle\n")
+    try:
+        main = wait_for_main_window(desktop)
+        desktop.activate(main)
+        desktop.type("z")
+        desktop.keys("ctrl+x")
+        game.wait_for_exit()
+    finally:
+        game.cleanup()
+
+
+def closing_main_window_ends(desktop, program):
+    game = Game(desktop, program, "pindle\n")
+    try:
+        main = wait_for_main_window(desktop)
+        desktop.close(main)
+        game.wait_for_exit()
+    finally:
+        game.cleanup()
+
+
+def closing_splash_early_ends_without_main_window(desktop, program):
+    game = Game(desktop, program, "pindle\n")
+    try:
+        splash = wait_for_splash(desktop)
+        desktop.close(splash)
+        game.wait_for_exit(timeout=5)
+        check(not [w for w in desktop.windows_named(TITLE_PATTERN) if w.width == MAIN_CLIENT_WIDTH],
+              "a main window appeared after the splash was closed")
+    finally:
+        game.cleanup()
+
+
+SCENARIOS = {f.__name__: f for f in (
+    splash_first_then_main_window,
+    game_won_by_keys_then_no,
+    game_lost_then_yes_then_ctrl_x,
+    give_up_by_keys_then_no,
+    missing_word_list_ends_after_no_words,
+    ctrl_x_while_typing_ends,
+    closing_main_window_ends,
+    closing_splash_early_ends_without_main_window,
+)}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in SCENARIOS:
+        print(f"usage: {sys.argv[0]} PROGRAM {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
+        return 2
+    program, name = sys.argv[1], sys.argv[2]
+    with Desktop() as desktop:
+        try:
+            SCENARIOS[name](desktop, program)
+        except Failure as failure:
+            print(f"{name}: FAILED: {failure}")
+            return 1
+    print(f"{name}: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
