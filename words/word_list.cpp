@@ -50,6 +50,11 @@ std::size_t letterRunLength(const unsigned char* p, const unsigned char* end) no
     return static_cast<std::size_t>(q - p);
 }
 
+constexpr bool endsField(unsigned char c) noexcept
+{
+    return c == ',' || c == '\n' || c == '\r';
+}
+
 constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Splits a stream of bytes, fed in pieces of any size, into fields and keeps
@@ -79,6 +84,7 @@ private:
     };
 
     void endField();
+    bool refused() const noexcept { return !playable_ || length_ > maxWordLength; }
     void addToField(unsigned char c) noexcept
     {
         if (!isLetter(c))
@@ -184,6 +190,11 @@ void FieldSplitter::feed(std::string_view bytes)
                 ++length_;
                 ++p;
             }
+            // A refused field is only counted, whatever else it holds: its
+            // rest is skipped in one pass, so a huge line costs no more per
+            // byte than a huge word.
+            if (refused())
+                p = std::find_if(p, end, [](unsigned char b) { return endsField(b); });
             if (p == end)
                 continue;
             const unsigned char d = *p++;
@@ -192,6 +203,7 @@ void FieldSplitter::feed(std::string_view bytes)
                 state_ = d == '\r' ? State::AfterCarriageReturn : State::BeforeField;
             } else if (isBlank(d)) {
                 ++trailingBlanks_;
+                p = std::find_if_not(p, end, [](unsigned char b) { return isBlank(b); });
             } else {
                 if (trailingBlanks_ > 0) {
                     playable_ = false;  // a blank inside the field
@@ -203,6 +215,10 @@ void FieldSplitter::feed(std::string_view bytes)
         }
 
         case State::Quoted:
+            if (refused() && c != '"' && c != '\n' && c != '\r') {
+                p = std::find_if(p, end, [](unsigned char b) { return b == '"' || b == '\n' || b == '\r'; });
+                continue;
+            }
             ++p;
             if (c == '"') {
                 state_ = State::AfterQuote;
@@ -217,8 +233,12 @@ void FieldSplitter::feed(std::string_view bytes)
             continue;
 
         case State::AfterQuote:
+            if (!endsField(c)) {
+                p = std::find_if(p, end, [](unsigned char b) { return endsField(b); });
+                continue;
+            }
             ++p;
-            if (c == ',' || c == '\n' || c == '\r') {
+            {
                 endField();
                 state_ = c == '\r' ? State::AfterCarriageReturn : State::BeforeField;
             }
