@@ -1,0 +1,80 @@
+#include "window_fixture.h"
+
+#include <QFile>
+#include <QWidget>
+
+#include "game/game.h"
+
+bool WindowTest::load(const char* wordList, std::vector<float> draws)
+{
+    EXPECT_TRUE(folder.isValid());
+    const QString listPath = folder.filePath(QStringLiteral("HangWordList.txt"));
+    QFile::remove(listPath);
+    if (wordList != nullptr) {
+        QFile file(listPath);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(wordList);
+    }
+    window = std::make_unique<ui::HangPersonWindow>(std::filesystem::path(folder.path().toStdString()),
+                                                    std::make_unique<ScriptedRandom>(std::move(draws)));
+    return window->Form_Load();
+}
+
+void WindowTest::open(const char* wordList, std::vector<float> draws)
+{
+    ASSERT_TRUE(load(wordList, std::move(draws)));
+    window->showCentred();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(QApplication::focusWidget(), field());
+}
+
+void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key, modifiers);
+}
+
+void WindowTest::type(const QString& keys)
+{
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClicks(focused, keys);
+}
+
+void WindowTest::guess(const QString& keys)
+{
+    type(keys);
+    press(Qt::Key_Return);
+}
+
+std::string WindowTest::shownSlots() const
+{
+    std::string shown;
+    int hiddenBefore = 0;
+    for (int index = 1; index <= game::slotCount; ++index) {
+        const QLabel* slot = window->slot(index);
+        if (slot->isHidden()) {
+            ++hiddenBefore;
+            continue;
+        }
+        shown.append(static_cast<std::size_t>(hiddenBefore), '?');
+        hiddenBefore = 0;
+        shown += slot->text().isEmpty() ? std::string("_") : slot->text().toStdString();
+    }
+    return shown;
+}
+
+int WindowTest::bodyPartsShown() const
+{
+    int shown = 0;
+    for (int index = 1; index <= game::bodyPartCount; ++index) {
+        if (window->bodyPart(index)->isHidden())
+            continue;
+        if (shown != index - 1)
+            return -1;
+        ++shown;
+    }
+    return shown;
+}

@@ -1,0 +1,155 @@
+#include "ui/toolkit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+MessageHandler& messageHandler()
+{
+    static MessageHandler handler;
+    return handler;
+}
+
+EndProgramHandler& endProgramHandler()
+{
+    static EndProgramHandler handler;
+    return handler;
+}
+
+// Qt's own box takes No as its escape button and answers No on Esc and on
+// the close button; a stray Esc would then end the game.  A question box
+// answers only with the button the player pressed.  A box with one OK button
+// closes on Esc and on its close button as usual.
+class GameBox final : public QMessageBox {
+public:
+    explicit GameBox(bool asksYesOrNo)
+        : QMessageBox(QApplication::activeWindow())
+        , asksYesOrNo_(asksYesOrNo)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (asksYesOrNo_ && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        // A pressed button ends the box through QDialog::done(), which sends
+        // no close event here: this is the window manager's close only.
+        if (asksYesOrNo_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool asksYesOrNo_;
+};
+
+QMessageBox::Icon iconFor(game::MessageStyle style)
+{
+    switch (style) {
+    case game::MessageStyle::Information:
+        return QMessageBox::Information;
+    case game::MessageStyle::Exclamation:
+        return QMessageBox::Warning;
+    case game::MessageStyle::Stop:
+        return QMessageBox::Critical;
+    case game::MessageStyle::YesNo:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// QMessageBox wraps a long line at blanks to keep itself narrow, which would
+// break the rules' lines in the middle.  Non-breaking spaces keep each line of
+// the prompt whole, so its own line breaks are the only ones.
+QString promptAsShown(const std::string& prompt)
+{
+    QString text = QString::fromStdString(prompt);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char(' '), QChar::Nbsp);
+    return text;
+}
+
+game::Answer showRealMessage(const game::Message& message)
+{
+    const bool asksYesOrNo = message.style == game::MessageStyle::YesNo;
+    GameBox box(asksYesOrNo);
+    box.setWindowTitle(QString::fromStdString(message.title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(promptAsShown(message.prompt));
+    box.setIcon(iconFor(message.style));
+    if (asksYesOrNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    box.exec();
+
+    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+    if (pressed == QMessageBox::Yes)
+        return game::Answer::Yes;
+    if (pressed == QMessageBox::No)
+        return game::Answer::No;
+    return game::Answer::Ok;
+}
+
+}  // namespace
+
+game::Answer ShowMessage(const game::Message& message)
+{
+    if (const MessageHandler& handler = messageHandler())
+        return handler(message);
+    return showRealMessage(message);
+}
+
+void EndProgram()
+{
+    if (const EndProgramHandler& handler = endProgramHandler()) {
+        handler();
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+void ProcessPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void setMessageHandler(MessageHandler handler)
+{
+    messageHandler() = std::move(handler);
+}
+
+void setEndProgramHandler(EndProgramHandler handler)
+{
+    endProgramHandler() = std::move(handler);
+}
+
+}  // namespace ui
