@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/messages.h"
@@ -185,6 +186,18 @@ TEST_F(WindowTest, EveryShortcutWorksWhileTheFieldHasTheFocus)
         EXPECT_EQ(boxes.shown(), c.boxes);
         EXPECT_EQ(boxes.endCount(), c.ends);
         EXPECT_EQ(guessedLetters().toStdString(), c.guessedAfter);
+    }
+}
+
+TEST_F(WindowTest, AltWithAnAccessKeyOpensItsMenuFromTheField)
+{
+    for (const auto& [key, menu] : {std::pair{Qt::Key_F, "mnuFile"}, std::pair{Qt::Key_H, "mnuHelp"}}) {
+        SCOPED_TRACE(menu);
+        open("kiwi\n");
+        press(key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), control<QMenu>(menu));
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
     }
 }
 
