@@ -197,6 +197,16 @@ def check_icons(prefix):
         check(centre_column[0] == 255 and centre_column[-1] == 255, f"the {size}px icon does not fill its height")
 
 
+def check_program_file(program):
+    """The packaged program is stripped and asks for no library search path
+    of its own: it takes Qt from the system, wherever it is installed."""
+    check(", stripped" in run("file", "-b", program), f"{program.name} in the package is not stripped")
+    dynamic = run("readelf", "-d", program)
+    check("RPATH" not in dynamic and "RUNPATH" not in dynamic,
+          f"{program.name} carries a library search path: "
+          f"{[line.strip() for line in dynamic.splitlines() if 'PATH' in line]}")
+
+
 def check_desktop_files(root, app_id):
     """The menu entry and the description pass their validators where they are
     installed, and the description finds its entry and icon in the tree."""
@@ -276,6 +286,7 @@ def deb_contents(deb_folder, app_id):
     root = unpacked(deb)
     try:
         check_tree(root / "usr", app_id)
+        check_program_file(root / "usr" / PROGRAM_DIR / "hang-pindle")
         check_desktop_files(root, app_id)
     finally:
         shutil.rmtree(root, ignore_errors=True)
