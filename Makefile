@@ -5,9 +5,16 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
+PACKAGE_DIR := build/package
+ASAN_DIR := build/asan
+# Any AddressSanitizer, LeakSanitizer or UndefinedBehaviorSanitizer report
+# fails its test; the suppressions name only faults outside this project.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(CURDIR)/tests/sanitizers/ubsan.supp
 PROGRAM := $(RELEASE_DIR)/bin/hang-pindle
 
-.PHONY: deps run build test bench clean
+.PHONY: deps run build test bench package clean
 
 deps:
 	@scripts/install-deps
@@ -19,15 +26,30 @@ build: deps
 run: build
 	@if [ -x $(PROGRAM) ]; then $(PROGRAM); else echo "The game window is not built yet: only the rules and the word list exist so far."; fi
 
+# Configure, build and run the whole suite in one build folder.
+# $(1): the folder; $(2): more CMake options; $(3): the tests' environment.
+define build_and_test
+	cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHANG_PINDLE_WERROR=ON $(2)
+	cmake --build $(1) -j $(JOBS)
+	cd $(1) && env $(3) ctest --output-on-failure --no-tests=error -j $(JOBS)
+endef
+
+# The suite runs twice: as built for play, then under the sanitizers.
 test: deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHANG_PINDLE_WERROR=ON
-	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+	$(call build_and_test,$(TEST_DIR))
+	$(call build_and_test,$(ASAN_DIR),-DHANG_PINDLE_SANITIZE=ON,$(SANITIZER_ENV))
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DHANG_PINDLE_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/word_list_bench
+
+# The Debian package of the release build, in $(PACKAGE_DIR).
+package: build
+	rm -rf $(PACKAGE_DIR)
+	cpack -G DEB --config $(RELEASE_DIR)/CPackConfig.cmake -B $(PACKAGE_DIR)
+	rm -rf $(PACKAGE_DIR)/_CPack_Packages
+	@echo "The package: $$(ls $(PACKAGE_DIR)/hang-pindle_*.deb)"
 
 clean:
 	rm -rf build
