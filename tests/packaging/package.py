@@ -237,8 +237,11 @@ def main_window_or_no_words(desktop):
 def play_through_launcher(prefix):
     """Starts the game as a player does from the PATH, from a folder of the
     player's own that holds an empty word list: the game must read its list
-    from the program's folder, show the splash, then the main window, and end
+    from the program's folder, show the splash, then the main window (the one
+    its menu entry names, so a panel shows the entry's icon for it), and end
     with status 0 on Ctrl+X."""
+    entry = (prefix / "share/applications").glob("*.desktop")
+    startup_wm_class = re.search(r"^StartupWMClass=(.*)$", next(entry).read_text(), re.M).group(1)
     elsewhere = Path(tempfile.mkdtemp(prefix="hang-pindle-elsewhere-"))
     (elsewhere / "HangWordList.txt").write_text("")
     program_dir = prefix / PROGRAM_DIR
@@ -255,6 +258,9 @@ def play_through_launcher(prefix):
                 check(no_words is None, "the game read no word list from its own folder (it said NO WORDS!)")
                 desktop.wait_for("the splash to hide", lambda: not any(
                     (w.width, w.height) == SPLASH_SIZE for w in desktop.windows_named(TITLE_PATTERN)), timeout=3)
+                window_class = desktop.run("xprop", "-id", main.id, "WM_CLASS")
+                check(f'"{startup_wm_class}"' in window_class,
+                      f"the menu entry's StartupWMClass {startup_wm_class!r} does not name the window: {window_class}")
                 desktop.activate(main)
                 desktop.keys("ctrl+x")
                 try:
