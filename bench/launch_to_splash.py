@@ -6,7 +6,9 @@ turns on one Xvfb with no window manager.
 
     launch_to_splash.py GAME MINIMAL [ROUNDS]
 
-The map is seen by `xev` listening to the root window's substructure."""
+The map is seen by `xev` listening to the root window's substructure.  A
+session bus runs, as on any desktop, so that neither program pays for
+starting one."""
 
 import os
 import statistics
@@ -19,7 +21,7 @@ from pathlib import Path
 
 def start_display():
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", "1280x1024x24",
                              "-nolisten", "tcp"], pass_fds=(write_end,),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
@@ -52,6 +54,9 @@ def main():
     xvfb, display = start_display()
     env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
     env["DISPLAY"] = display
+    bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                         capture_output=True, text=True, check=True).stdout.split()
+    env["DBUS_SESSION_BUS_ADDRESS"], bus_pid = bus[0], int(bus[1])
     times = {"game": [], "minimal": []}
     try:
         with tempfile.TemporaryDirectory() as cwd:
@@ -63,6 +68,7 @@ def main():
                 times["minimal"].append(time_to_map(minimal, env, cwd))
     finally:
         xvfb.kill()
+        os.kill(bus_pid, 15)
     for name, values in times.items():
         print(f"{name:8s} median {statistics.median(values):7.1f} ms  "
               f"min {min(values):7.1f}  max {max(values):7.1f}  ({len(values)} runs)")

@@ -5,8 +5,6 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
@@ -56,24 +54,36 @@ protected:
     }
 };
 
-QLabel* makeCaption(const QString& objectName, const QString& text, int pointSize, QRect box, QWidget* parent)
+SplashCaption* makeCaption(const QString& objectName, const QString& text, int pointSize, QRect box, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setFont(QFont(QStringLiteral("MS Sans Serif"), pointSize));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(box);
-    return label;
+    auto* caption = new SplashCaption(text, pointSize, parent);
+    caption->setObjectName(objectName);
+    caption->setGeometry(box);
+    return caption;
 }
 
 }  // namespace
+
+SplashCaption::SplashCaption(QString text, int pointSize, QWidget* parent)
+    : QWidget(parent), text_(std::move(text)), pointSize_(pointSize)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void SplashCaption::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(QFont(QStringLiteral("MS Sans Serif"), pointSize_));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop, text_);
+}
 
 SplashWindow::SplashWindow(MainWindowOpener openMainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), openMainWindow_(std::move(openMainWindow))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral(" Tolly's Hang Pindle"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    setWindowIcon(ui::programIcon());
     setFixedSize(windowSize);
 
     QPalette colours = palette();

@@ -6,10 +6,26 @@
 #include <cstdint>
 #include <functional>
 
-class QLabel;
 class QTimer;
 
 namespace startup {
+
+// A line of text centred at the top of its box.  It is drawn, not laid out,
+// and its font is not even looked up until it is first painted: that lets
+// the splash reach the screen before the font system has started.
+class SplashCaption final : public QWidget {
+public:
+    SplashCaption(QString text, int pointSize, QWidget* parent);
+    const QString& text() const noexcept { return text_; }
+    int pointSize() const noexcept { return pointSize_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    int pointSize_;
+};
 
 // The borderless window that opens every run: the title, Pindle, eight noose
 // frames added one every 250 ms, then "LOADING......"; 4000 ms after it was
@@ -39,7 +55,7 @@ public:
 
     QTimer* tmrNoose() const noexcept { return tmrNoose_; }
     QTimer* tmrVisible() const noexcept { return tmrVisible_; }
-    QLabel* lblLoading() const noexcept { return lblLoading_; }
+    SplashCaption* lblLoading() const noexcept { return lblLoading_; }
     QWidget* Noose(int index) const { return noose_.at(static_cast<std::size_t>(index)); }
 
 protected:
@@ -52,7 +68,7 @@ private:
     std::int16_t frameIndex_ = -1;
     QTimer* tmrNoose_ = nullptr;
     QTimer* tmrVisible_ = nullptr;
-    QLabel* lblLoading_ = nullptr;
+    SplashCaption* lblLoading_ = nullptr;
     std::array<QWidget*, nooseFrameCount> noose_{};
 };
 

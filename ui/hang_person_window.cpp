@@ -134,7 +134,7 @@ HangPersonWindow::HangPersonWindow(std::filesystem::path wordListFolder,
 {
     setObjectName(QStringLiteral("frmHangPerson"));
     setWindowTitle(QStringLiteral(" Tolly's Hang Pindle"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    setWindowIcon(programIcon());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     auto* clientArea = new QWidget(this);

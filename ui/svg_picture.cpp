@@ -1,5 +1,6 @@
 #include "ui/svg_picture.h"
 
+#include <QIcon>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -8,10 +9,33 @@ namespace ui {
 SvgPicture::SvgPicture(const QString& resource, QWidget* parent)
     : QWidget(parent)
     , resource_(resource)
-    , naturalSize_(QSvgRenderer(resource).defaultSize())
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    resize(naturalSize_);
+}
+
+QSize SvgPicture::naturalSize() const
+{
+    return QSvgRenderer(resource_).defaultSize();
+}
+
+QIcon programIcon()
+{
+    // Drawn from the SVG here rather than through Qt's SVG icon engine, which
+    // is a plugin: loading it would hold up the first window of every run.
+    static const QIcon icon = [] {
+        QSvgRenderer renderer(QStringLiteral(":/icon.svg"));
+        QIcon rendered;
+        for (const int scale : {1, 2}) {
+            QPixmap pixmap(renderer.defaultSize() * scale);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            renderer.render(&painter);
+            painter.end();
+            rendered.addPixmap(pixmap);
+        }
+        return rendered;
+    }();
+    return icon;
 }
 
 void SvgPicture::paintEvent(QPaintEvent*)

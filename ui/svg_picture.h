@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -12,18 +13,22 @@ namespace ui {
 // behind the widget shows through.
 class SvgPicture final : public QWidget {
 public:
+    // Reads nothing yet: the picture is parsed when it is first drawn or
+    // measured, so creating a window full of pictures stays cheap.
     SvgPicture(const QString& resource, QWidget* parent);
 
     // The picture's own size in pixels, from its width and height attributes.
-    QSize naturalSize() const { return naturalSize_; }
+    QSize naturalSize() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString resource_;
-    QSize naturalSize_;
     QPixmap rendered_;  // at size() x devicePixelRatioF(), remade when either changes
 };
+
+// The program's icon, Pindle's head on grey, for every window.
+QIcon programIcon();
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -43,9 +42,9 @@ private Q_SLOTS:
         QCOMPARE(splash.frameIndex(), std::int16_t{-1});
         QVERIFY(shownFrames(splash).empty());
         QVERIFY(!splash.lblLoading()->isVisible());
-        QVERIFY(splash.findChild<QLabel*>(QStringLiteral("Label1"))->isVisible());
+        QVERIFY(splash.findChild<startup::SplashCaption*>(QStringLiteral("Label1"))->isVisible());
         QVERIFY(splash.findChild<QWidget*>(QStringLiteral("Image1"))->isVisible());
-        QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Hang Pindle"));
+        QCOMPARE(splash.findChild<startup::SplashCaption*>(QStringLiteral("Label1"))->text(), QStringLiteral("Hang Pindle"));
         QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(splash.size(), QSize(594, 506));
         QCOMPARE(splash.windowTitle(), QStringLiteral(" Tolly's Hang Pindle"));
