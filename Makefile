@@ -24,7 +24,7 @@ build: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build
-	@if [ -x $(PROGRAM) ]; then $(PROGRAM); else echo "The game window is not built yet: only the rules and the word list exist so far."; fi
+	$(PROGRAM)
 
 # Configure, build and run the whole suite in one build folder.
 # $(1): the folder; $(2): more CMake options; $(3): the tests' environment.
@@ -43,6 +43,9 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DHANG_PINDLE_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/word_list_bench
+	$(BENCH_DIR)/bench/hostile_files_bench
+	$(BENCH_DIR)/bench/hand_over_bench
+	bench/launch_to_splash.py $(BENCH_DIR)/bin/hang-pindle $(BENCH_DIR)/bench/minimal_window
 
 # The Debian package of the release build, in $(PACKAGE_DIR).
 package: build
