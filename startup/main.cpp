@@ -1,5 +1,5 @@
+#include "startup/main_window_opener.h"
 #include "startup/splash_window.h"
-#include "ui/hang_person_window.h"
 
 #include <QApplication>
 
@@ -15,13 +15,7 @@ int main(int argc, char* argv[])
 
     // Each window is created on first use and lives until the program ends.
     std::unique_ptr<ui::HangPersonWindow> frmHangPerson;
-    startup::SplashWindow frmSplash([&frmHangPerson] {
-        frmHangPerson = std::make_unique<ui::HangPersonWindow>();
-        if (!frmHangPerson->Form_Load())
-            return false;
-        frmHangPerson->showCentred();
-        return true;
-    });
+    startup::SplashWindow frmSplash([&frmHangPerson] { return startup::openMainWindow(frmHangPerson); });
     frmSplash.showCentred();
     return QApplication::exec();
 }

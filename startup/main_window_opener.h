@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "ui/hang_person_window.h"
+
+namespace startup {
+
+// The splash's hand-over: creates the main window into `window`, which
+// keeps it for the rest of the run, runs its load sequence and shows it.
+// False when the load found no playable word and ended the program instead;
+// the window is then never shown.  An empty folder means the program's own.
+bool openMainWindow(std::unique_ptr<ui::HangPersonWindow>& window,
+                    const std::filesystem::path& wordListFolder = {});
+
+}  // namespace startup
