@@ -5,6 +5,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 from dataclasses import dataclass
@@ -163,8 +164,31 @@ class Game:
     def still_running(self):
         return self.process.poll() is None
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.cleanup()
+        return False
+
     def cleanup(self):
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGKILL)
             self.process.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def run_check(checks, usage):
+    """Runs the check named by the first argument, with the other arguments
+    as its own, and prints its verdict.  Returns the exit status."""
+    if len(sys.argv) < 2 or sys.argv[1] not in checks:
+        print(usage, file=sys.stderr)
+        return 2
+    name = sys.argv[1]
+    try:
+        checks[name](*sys.argv[2:])
+    except Failure as failure:
+        print(f"{name}: FAILED: {failure}")
+        return 1
+    print(f"{name}: passed")
+    return 0

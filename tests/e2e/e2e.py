@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays the real program file on a real X desktop, as a player would.
 
-    e2e.py PROGRAM SCENARIO
+    e2e.py SCENARIO PROGRAM
 
 Each scenario copies the program into a fresh folder with a small word list,
 starts it under Xvfb with a window manager, drives it with xdotool and checks
@@ -10,7 +10,7 @@ what shows, how the program ends and that the folder is left as it was."""
 import sys
 import time
 
-from desktop import Desktop, Failure, Game, GAME_TITLE, check, is_centred
+from desktop import Desktop, Game, GAME_TITLE, check, is_centred, run_check
 
 SPLASH_SIZE = (594, 506)
 MAIN_CLIENT_WIDTH = 508
@@ -43,8 +43,7 @@ def guess(desktop, letter):
 
 
 def splash_first_then_main_window(desktop, program):
-    game = Game(desktop, program, "pindle\n")
-    try:
+    with Game(desktop, program, "pindle\n") as game:
         splash = wait_for_splash(desktop)
         splash_seen = time.monotonic()
         check(is_centred(splash), f"the splash is not centred: {splash}")
@@ -59,13 +58,10 @@ def splash_first_then_main_window(desktop, program):
         desktop.activate(main)
         desktop.keys("ctrl+x")
         game.wait_for_exit()
-    finally:
-        game.cleanup()
 
 
 def game_won_by_keys_then_no(desktop, program):
-    game = Game(desktop, program, "pindle\n")
-    try:
+    with Game(desktop, program, "pindle\n") as game:
         main = wait_for_main_window(desktop)
         desktop.activate(main)
         for letter in "pindl":
@@ -75,13 +71,10 @@ def game_won_by_keys_then_no(desktop, program):
         answer_box(desktop, "You are a WINNER", "Return")
         answer_box(desktop, "Play Again?", "n")
         game.wait_for_exit()
-    finally:
-        game.cleanup()
 
 
 def game_lost_then_yes_then_ctrl_x(desktop, program):
-    game = Game(desktop, program, "pindle\n")
-    try:
+    with Game(desktop, program, "pindle\n") as game:
         main = wait_for_main_window(desktop)
         desktop.activate(main)
         for letter in "abcfgh":
@@ -95,26 +88,20 @@ def game_lost_then_yes_then_ctrl_x(desktop, program):
         desktop.type("q")
         desktop.keys("ctrl+x")
         game.wait_for_exit()
-    finally:
-        game.cleanup()
 
 
 def give_up_by_keys_then_no(desktop, program):
-    game = Game(desktop, program, "pindle\n")
-    try:
+    with Game(desktop, program, "pindle\n") as game:
         main = wait_for_main_window(desktop)
         desktop.activate(main)
         desktop.keys("ctrl+g")
         answer_box(desktop, "THE WORD", "Return")
         answer_box(desktop, "Play Again?", "n")
         game.wait_for_exit()
-    finally:
-        game.cleanup()
 
 
 def missing_word_list_ends_after_no_words(desktop, program):
-    game = Game(desktop, program, None)
-    try:
+    with Game(desktop, program, None) as game:
         splash = wait_for_splash(desktop)
         box = desktop.wait_for_window("^NO WORDS!$", timeout=8)
         check(splash in desktop.windows_named(TITLE_PATTERN), "the splash left before the NO WORDS! box")
@@ -123,45 +110,41 @@ def missing_word_list_ends_after_no_words(desktop, program):
         desktop.activate(box)
         desktop.keys("Return")
         game.wait_for_exit()
-    finally:
-        game.cleanup()
 
 
 def ctrl_x_while_typing_ends(desktop, program):
-    game = Game(desktop, program, "pindle\n")
-    try:
+    with Game(desktop, program, "pindle\n") as game:
         main = wait_for_main_window(desktop)
         desktop.activate(main)
         desktop.type("z")
         desktop.keys("ctrl+x")
         game.wait_for_exit()
-    finally:
-        game.cleanup()
 
 
 def closing_main_window_ends(desktop, program):
-    game = Game(desktop, program, "pindle\n")
-    try:
+    with Game(desktop, program, "pindle\n") as game:
         main = wait_for_main_window(desktop)
         desktop.close(main)
         game.wait_for_exit()
-    finally:
-        game.cleanup()
 
 
 def closing_splash_early_ends_without_main_window(desktop, program):
-    game = Game(desktop, program, "pindle\n")
-    try:
+    with Game(desktop, program, "pindle\n") as game:
         splash = wait_for_splash(desktop)
         desktop.close(splash)
         game.wait_for_exit(timeout=5)
         check(not [w for w in desktop.windows_named(TITLE_PATTERN) if w.width == MAIN_CLIENT_WIDTH],
               "a main window appeared after the splash was closed")
-    finally:
-        game.cleanup()
 
 
-SCENARIOS = {f.__name__: f for f in (
+def on_a_desktop(scenario):
+    def run(program):
+        with Desktop() as desktop:
+            scenario(desktop, program)
+    return run
+
+
+SCENARIOS = {f.__name__: on_a_desktop(f) for f in (
     splash_first_then_main_window,
     game_won_by_keys_then_no,
     game_lost_then_yes_then_ctrl_x,
@@ -173,20 +156,5 @@ SCENARIOS = {f.__name__: f for f in (
 )}
 
 
-def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in SCENARIOS:
-        print(f"usage: {sys.argv[0]} PROGRAM {{{'|'.join(SCENARIOS)}}}", file=sys.stderr)
-        return 2
-    program, name = sys.argv[1], sys.argv[2]
-    with Desktop() as desktop:
-        try:
-            SCENARIOS[name](desktop, program)
-        except Failure as failure:
-            print(f"{name}: FAILED: {failure}")
-            return 1
-    print(f"{name}: passed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_check(SCENARIOS, __doc__))

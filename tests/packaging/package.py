@@ -23,7 +23,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 
-from desktop import Desktop, Failure, check  # noqa: E402
+from desktop import Desktop, Failure, check, run_check  # noqa: E402
 from e2e import MAIN_CLIENT_WIDTH, SPLASH_SIZE, TITLE_PATTERN, wait_for_splash  # noqa: E402
 
 PROGRAM_DIR = "lib/hang-pindle"
@@ -326,19 +326,5 @@ COMMANDS = {
 }
 
 
-def main():
-    if len(sys.argv) < 2 or sys.argv[1] not in COMMANDS:
-        print(__doc__, file=sys.stderr)
-        return 2
-    name = sys.argv[1]
-    try:
-        COMMANDS[name](*sys.argv[2:])
-    except Failure as failure:
-        print(f"{name}: FAILED: {failure}")
-        return 1
-    print(f"{name}: passed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_check(COMMANDS, __doc__))
