@@ -250,8 +250,12 @@ protected:
                     << length;
                 return out.str();
             }
-            if (index > length)
+            if (index > length) {
+                // A slot keeps nothing from an earlier word for a longer one to show.
+                if (!slot->text().isEmpty())
+                    return "hidden slot " + std::to_string(index) + " still holds " + slot->text().toStdString();
                 continue;
+            }
             const char letter = game.revealedLetter(index);
             const char inWord = word[static_cast<std::size_t>(index - 1)];
             const bool listed = guessed.find(inWord) != std::string_view::npos;
