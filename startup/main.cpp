@@ -12,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication application(programNameOnly, argv);
     QApplication::setApplicationName(QStringLiteral("Hang Pindle"));
     QApplication::setApplicationVersion(QStringLiteral(HANG_PINDLE_VERSION_TEXT));
+    QGuiApplication::setDesktopFileName(QStringLiteral(HANG_PINDLE_APP_ID));
 
     // Each window is created on first use and lives until the program ends.
     std::unique_ptr<ui::HangPersonWindow> frmHangPerson;
