@@ -9,12 +9,10 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLineEdit>
 #include <QList>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageLogContext>
-#include <QPointer>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -27,7 +25,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
