@@ -2,6 +2,8 @@
 
 #include "ui/svg_picture.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -54,6 +56,25 @@ protected:
     }
 };
 
+class AccessibleCaption final : public QAccessibleWidget {
+public:
+    explicit AccessibleCaption(SplashCaption* caption) : QAccessibleWidget(caption, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const SplashCaption*>(widget())->spokenText();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* accessibleCaption(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(SplashCaption::staticMetaObject.className()))
+        return new AccessibleCaption(static_cast<SplashCaption*>(object));
+    return nullptr;
+}
+
 SplashCaption* makeCaption(const QString& objectName, const QString& text, int pointSize, QRect box, QWidget* parent)
 {
     auto* caption = new SplashCaption(text, pointSize, parent);
@@ -68,6 +89,11 @@ SplashCaption::SplashCaption(QString text, int pointSize, QWidget* parent)
     : QWidget(parent), text_(std::move(text)), pointSize_(pointSize)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Only puts the factory on a list: nothing is named until a screen reader
+    // asks, and asking early would start the accessibility bridge before the
+    // splash is on screen.
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleCaption), true);
+    static_cast<void>(factoryInstalled);
 }
 
 void SplashCaption::paintEvent(QPaintEvent*)
@@ -96,6 +122,7 @@ SplashWindow::SplashWindow(MainWindowOpener openMainWindow, QWidget* parent)
     auto* image1 = new ui::SvgPicture(QStringLiteral(":/pindle.svg"), this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(pictureBox);
+    image1->setAlternativeText(QStringLiteral("Pindle, grinning"));
 
     makeCaption(QStringLiteral("Label1"), QStringLiteral("Hang Pindle"), 30, titleBox, this);
 
@@ -103,11 +130,13 @@ SplashWindow::SplashWindow(MainWindowOpener openMainWindow, QWidget* parent)
         auto* frame = new ui::SvgPicture(QStringLiteral(":/noose.svg"), this);
         frame->setObjectName(QStringLiteral("Noose%1").arg(i));
         frame->setGeometry(QRect(noosePlaces[i], nooseSize));
+        frame->setAlternativeText(QStringLiteral("Noose"));
         frame->hide();
         noose_[i] = frame;
     }
 
     lblLoading_ = makeCaption(QStringLiteral("lblLoading"), QStringLiteral("LOADING......"), 18, loadingBox, this);
+    lblLoading_->setSpokenText(QStringLiteral("Loading"));
     lblLoading_->hide();
 
     auto* border = new BorderLines(this);

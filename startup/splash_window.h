@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class QTimer;
 
@@ -13,10 +14,18 @@ namespace startup {
 // A line of text centred at the top of its box.  It is drawn, not laid out,
 // and its font is not even looked up until it is first painted: that lets
 // the splash reach the screen before the font system has started.
+//
+// Screen readers hear its spoken text, or its text when none is given: a
+// plain member, so naming a caption wakes no accessibility machinery before
+// the splash is on screen.
 class SplashCaption final : public QWidget {
+    Q_OBJECT
+
 public:
     SplashCaption(QString text, int pointSize, QWidget* parent);
     const QString& text() const noexcept { return text_; }
+    void setSpokenText(QString spoken) { spokenText_ = std::move(spoken); }
+    const QString& spokenText() const noexcept { return spokenText_.isEmpty() ? text_ : spokenText_; }
     int pointSize() const noexcept { return pointSize_; }
 
 protected:
@@ -24,6 +33,7 @@ protected:
 
 private:
     QString text_;
+    QString spokenText_;
     int pointSize_;
 };
 

@@ -119,6 +119,39 @@ QString resourceName(const char* stem, int index)
     return QStringLiteral(":/%1%2.svg").arg(QString::fromLatin1(stem)).arg(index);
 }
 
+// Screen-reader texts.  A picture's name says what it shows; the counts say
+// where the game stands, as a sighted player reads it off the window.
+constexpr std::array<const char*, game::bodyPartCount> bodyPartNames = {
+    "Pindle's head", "Pindle's body", "Pindle's arm on the left",
+    "Pindle's arm on the right", "Pindle's leg on the left", "Pindle's leg on the right",
+};
+
+QString slotName(int position, int shownCount, const QString& letter)
+{
+    const QString what = letter.isEmpty() ? QStringLiteral("not yet guessed") : letter;
+    return QStringLiteral("Letter %1 of %2, %3").arg(position).arg(shownCount).arg(what);
+}
+
+// The list's caption is its letters, each followed by a blank, or one blank.
+QString guessedLettersName(const QString& caption)
+{
+    const QString letters = caption.simplified();
+    return QStringLiteral("Guessed: ") + (letters.isEmpty() ? QStringLiteral("none") : letters);
+}
+
+QString bodyPartsName(int shownCount)
+{
+    return QStringLiteral("%1 of %2 body parts shown").arg(shownCount).arg(game::bodyPartCount);
+}
+
+template <typename Setter>
+void changeIfDifferent(const QString& current, const QString& wanted, Setter set)
+{
+    // Each change is an event a screen reader may speak: only real ones.
+    if (current != wanted)
+        set(wanted);
+}
+
 std::filesystem::path programFolder()
 {
     return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
@@ -149,6 +182,7 @@ HangPersonWindow::HangPersonWindow(std::filesystem::path wordListFolder,
     buildControls(clientArea);
     buildMenus();
     wireHandlers();
+    describeForScreenReaders();
 }
 
 HangPersonWindow::~HangPersonWindow() = default;
@@ -258,6 +292,19 @@ void HangPersonWindow::buildControls(QWidget* clientArea)
 
     QWidget::setTabOrder(txtGuess, cmdSubmit);
     QWidget::setTabOrder(cmdSubmit, cmdGive);
+
+    txtGuess->setAccessibleName(QStringLiteral("Your guess, one letter"));
+    txtGuess->setAccessibleDescription(QStringLiteral("Type a letter from A to Z, then press Enter"));
+    cmdSubmit->setAccessibleDescription(QStringLiteral("Checks the letter in your guess against the word"));
+    cmdGive->setAccessibleDescription(QStringLiteral("Shows the word and ends this game"));
+    lblWrong->setAccessibleDescription(QStringLiteral("The letters guessed in this game, in alphabetical order"));
+    imgFire->setAlternativeText(QStringLiteral("Flames"));
+    for (int index = 1; index <= game::slotCount; ++index)
+        slot(index)->setAccessibleDescription(QStringLiteral("A letter of the secret word"));
+    for (int index = 1; index <= game::bodyPartCount; ++index) {
+        imgBodypart[static_cast<std::size_t>(index)]->setAlternativeText(
+            QString::fromLatin1(bodyPartNames[static_cast<std::size_t>(index - 1)]));
+    }
 }
 
 void HangPersonWindow::buildMenus()
@@ -330,6 +377,7 @@ bool HangPersonWindow::Form_Load()
 
     GetWord();
     Center();
+    describeForScreenReaders();
     return true;
 }
 
@@ -388,6 +436,7 @@ void HangPersonWindow::cmdSubmit_Click()
     lblWrong->setText(QString::fromStdString(game_->guessedLettersCaption()));
     if (result.bodyPartShown > 0)
         bodyPart(result.bodyPartShown)->show();
+    describeForScreenReaders();
     for (const game::Message& announcement : result.announcements)
         ShowMessage(announcement);
     if (result.gameOver && !PlayAgain())
@@ -409,6 +458,7 @@ bool HangPersonWindow::PlayAgain()
     const int finishedWordLength = game_->wordLength();
     for (int index = 1; index <= finishedWordLength; ++index)
         slot(index)->hide();
+    describeForScreenReaders();
     if (answer == game::Answer::No) {
         EndProgram();
         return false;
@@ -420,9 +470,38 @@ bool HangPersonWindow::PlayAgain()
         bodyPart(index)->hide();
     ResetSlots();
     Center();
+    describeForScreenReaders();
     txtGuess->setText(QString());
     txtGuess->setFocus();
     return true;
+}
+
+void HangPersonWindow::describeForScreenReaders()
+{
+    int shownSlots = 0;
+    for (int index = 1; index <= game::slotCount; ++index)
+        shownSlots += slot(index)->isHidden() ? 0 : 1;
+    // Hidden slots go nameless: a reader that ignores their state says nothing.
+    for (int index = 1; index <= game::slotCount; ++index) {
+        QLabel* slotLabel = slot(index);
+        const QString name = slotLabel->isHidden() ? QString() : slotName(index, shownSlots, slotLabel->text());
+        changeIfDifferent(slotLabel->accessibleName(), name, [slotLabel](const QString& text) {
+            slotLabel->setAccessibleName(text);
+        });
+    }
+
+    changeIfDifferent(lblWrong->accessibleName(), guessedLettersName(lblWrong->text()),
+                      [this](const QString& text) { lblWrong->setAccessibleName(text); });
+
+    int shownParts = 0;
+    for (int index = 1; index <= game::bodyPartCount; ++index)
+        shownParts += bodyPart(index)->isHidden() ? 0 : 1;
+    const QString partsCount = bodyPartsName(shownParts);
+    for (QWidget* control : {bodyPart(1), bodyPart(2), bodyPart(3), bodyPart(4), bodyPart(5), bodyPart(6),
+                             static_cast<QWidget*>(lblParts)}) {
+        changeIfDifferent(control->accessibleDescription(), partsCount,
+                          [control](const QString& text) { control->setAccessibleDescription(text); });
+    }
 }
 
 void HangPersonWindow::txtGuess_Change()

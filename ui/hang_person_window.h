@@ -78,6 +78,9 @@ private:
     // and the program has ended.
     bool PlayAgain();
     void ResetSlots();
+    // Screen readers hear what the controls show: the slots, the guessed
+    // letters and how much of Pindle hangs.  Run after every change to them.
+    void describeForScreenReaders();
 
     void txtGuess_Change();
     void txtGuess_Click();

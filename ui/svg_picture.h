@@ -5,13 +5,22 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+
 namespace ui {
 
 // A picture drawn from an SVG resource, stretched to fill the widget.  It is
 // rendered at the screen's device pixel ratio, so it stays sharp when the
 // desktop scales windows up.  Where the picture is transparent, whatever lies
 // behind the widget shows through.
+//
+// Screen readers see it as a graphic named by its accessible name or, until
+// one is set, by its alternative text.  Setting the alternative text wakes no
+// accessibility machinery, so a window can name its pictures before it is
+// first shown without holding up its first appearance.
 class SvgPicture final : public QWidget {
+    Q_OBJECT
+
 public:
     // Reads nothing yet: the picture is parsed when it is first drawn or
     // measured, so creating a window full of pictures stays cheap.
@@ -20,11 +29,16 @@ public:
     // The picture's own size in pixels, from its width and height attributes.
     QSize naturalSize() const;
 
+    // What the picture shows, in a few words, for screen readers.
+    void setAlternativeText(QString text) { alternativeText_ = std::move(text); }
+    const QString& alternativeText() const noexcept { return alternativeText_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString resource_;
+    QString alternativeText_;
     QPixmap rendered_;  // at size() x devicePixelRatioF(), remade when either changes
 };
 

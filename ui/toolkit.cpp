@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QString>
 
@@ -91,6 +92,13 @@ QString promptAsShown(const std::string& prompt)
     return text;
 }
 
+// For screen readers: the prompt as one run of plain words, without the
+// non-breaking spaces and line breaks that hold its shape on screen.
+QString promptAsSpoken(const std::string& prompt)
+{
+    return QString::fromStdString(prompt).simplified();
+}
+
 game::Answer showRealMessage(const game::Message& message)
 {
     const bool asksYesOrNo = message.style == game::MessageStyle::YesNo;
@@ -98,6 +106,10 @@ game::Answer showRealMessage(const game::Message& message)
     box.setWindowTitle(QString::fromStdString(message.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(promptAsShown(message.prompt));
+    const QString spoken = promptAsSpoken(message.prompt);
+    box.setAccessibleDescription(spoken);
+    if (auto* promptLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        promptLabel->setAccessibleName(spoken);
     box.setIcon(iconFor(message.style));
     if (asksYesOrNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
