@@ -39,7 +39,9 @@ class Desktop:
     def __enter__(self):
         read_end, write_end = os.pipe()
         self._xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+            # -noreset: with no client left the server would reset, and a
+            # client connecting just then (the window manager) would fail.
+            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
              f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -63,8 +65,11 @@ class Desktop:
         return False
 
     def _wait_for_window_manager(self):
-        deadline = time.monotonic() + 10
+        # Generous: a machine busy building can take its time.
+        deadline = time.monotonic() + 60
         while time.monotonic() < deadline:
+            if self._wm.poll() is not None:
+                raise Failure(f"the window manager exited with status {self._wm.returncode}")
             probe = subprocess.run(["wmctrl", "-m"], env=self.env, capture_output=True, text=True)
             if probe.returncode == 0:
                 return
@@ -82,10 +87,15 @@ class Desktop:
         if visible_only:
             args.append("--onlyvisible")
         out = self.run(*args, "--name", pattern, check_status=False)
-        return [self.geometry(window_id) for window_id in out.split()]
+        windows = (self.geometry(window_id) for window_id in out.split())
+        return [window for window in windows if window is not None]
 
     def geometry(self, window_id):
-        info = self.run("xwininfo", "-id", window_id)
+        """The window's place and size, or None when it has gone meanwhile."""
+        result = subprocess.run(["xwininfo", "-id", window_id], env=self.env, capture_output=True, text=True)
+        if result.returncode != 0:
+            return None
+        info = result.stdout
         values = {}
         for line in info.splitlines():
             key, _, value = line.strip().partition(":")
