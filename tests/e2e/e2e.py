@@ -9,6 +9,7 @@ what shows, how the program ends and that the folder is left as it was."""
 
 import sys
 import time
+from contextlib import contextmanager
 
 from desktop import Desktop, Game, GAME_TITLE, check, is_centred, run_check
 
@@ -37,6 +38,15 @@ def answer_box(desktop, title, key):
     return box
 
 
+@contextmanager
+def game_on_main_window(desktop, program):
+    """The game with a one-word list, its main window up and active."""
+    with Game(desktop, program, "pindle\n") as game:
+        main = wait_for_main_window(desktop)
+        desktop.activate(main)
+        yield game, main
+
+
 def guess(desktop, letter):
     desktop.type(letter)
     desktop.keys("Return")
@@ -61,9 +71,7 @@ def splash_first_then_main_window(desktop, program):
 
 
 def game_won_by_keys_then_no(desktop, program):
-    with Game(desktop, program, "pindle\n") as game:
-        main = wait_for_main_window(desktop)
-        desktop.activate(main)
+    with game_on_main_window(desktop, program) as (game, main):
         for letter in "pindl":
             guess(desktop, letter)
         check(not desktop.windows_named("^You are a WINNER$"), "the game was won before the last letter")
@@ -74,9 +82,7 @@ def game_won_by_keys_then_no(desktop, program):
 
 
 def game_lost_then_yes_then_ctrl_x(desktop, program):
-    with Game(desktop, program, "pindle\n") as game:
-        main = wait_for_main_window(desktop)
-        desktop.activate(main)
+    with game_on_main_window(desktop, program) as (game, main):
         for letter in "abcfgh":
             guess(desktop, letter)
         answer_box(desktop, "You are a LOSER", "Return")
@@ -91,9 +97,7 @@ def game_lost_then_yes_then_ctrl_x(desktop, program):
 
 
 def give_up_by_keys_then_no(desktop, program):
-    with Game(desktop, program, "pindle\n") as game:
-        main = wait_for_main_window(desktop)
-        desktop.activate(main)
+    with game_on_main_window(desktop, program) as (game, main):
         desktop.keys("ctrl+g")
         answer_box(desktop, "THE WORD", "Return")
         answer_box(desktop, "Play Again?", "n")
@@ -113,17 +117,14 @@ def missing_word_list_ends_after_no_words(desktop, program):
 
 
 def ctrl_x_while_typing_ends(desktop, program):
-    with Game(desktop, program, "pindle\n") as game:
-        main = wait_for_main_window(desktop)
-        desktop.activate(main)
+    with game_on_main_window(desktop, program) as (game, main):
         desktop.type("z")
         desktop.keys("ctrl+x")
         game.wait_for_exit()
 
 
 def closing_main_window_ends(desktop, program):
-    with Game(desktop, program, "pindle\n") as game:
-        main = wait_for_main_window(desktop)
+    with game_on_main_window(desktop, program) as (game, main):
         desktop.close(main)
         game.wait_for_exit()
 
