@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -367,7 +368,12 @@ bool HangPersonWindow::Form_Load()
     ProcessPendingEvents();
 
     const std::filesystem::path folder = wordListFolder_.empty() ? programFolder() : wordListFolder_;
-    words::WordListRead read = words::readWordList(folder / "HangWordList.txt");
+    // The list is read on a second thread while this one draws the flames for
+    // the first paint: with a long list the player waits for the longer of
+    // the two, not for both.
+    auto reading = std::async(std::launch::async, words::readWordList, folder / "HangWordList.txt");
+    imgFire->prepare();
+    words::WordListRead read = reading.get();
     if (read.words.empty()) {
         ShowMessage(game::messages::noWords());
         EndProgram();

@@ -68,17 +68,22 @@ QIcon programIcon()
     return icon;
 }
 
-void SvgPicture::paintEvent(QPaintEvent*)
+void SvgPicture::prepare()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
-    if (rendered_.size() != devicePixels || !qFuzzyCompare(rendered_.devicePixelRatio(), ratio)) {
-        rendered_ = QPixmap(devicePixels);
-        rendered_.setDevicePixelRatio(ratio);
-        rendered_.fill(Qt::transparent);
-        QPainter onPixmap(&rendered_);
-        QSvgRenderer(resource_).render(&onPixmap, QRectF(QPointF(0, 0), QSizeF(size())));
-    }
+    if (rendered_.size() == devicePixels && qFuzzyCompare(rendered_.devicePixelRatio(), ratio))
+        return;
+    rendered_ = QPixmap(devicePixels);
+    rendered_.setDevicePixelRatio(ratio);
+    rendered_.fill(Qt::transparent);
+    QPainter onPixmap(&rendered_);
+    QSvgRenderer(resource_).render(&onPixmap, QRectF(QPointF(0, 0), QSizeF(size())));
+}
+
+void SvgPicture::paintEvent(QPaintEvent*)
+{
+    prepare();
     QPainter(this).drawPixmap(0, 0, rendered_);
 }
 

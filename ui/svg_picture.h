@@ -29,6 +29,10 @@ public:
     // The picture's own size in pixels, from its width and height attributes.
     QSize naturalSize() const;
 
+    // Draws the picture, at its size and the screen's density, ahead of its
+    // first paint; painting then only copies it.  Drawn again when either changes.
+    void prepare();
+
     // What the picture shows, in a few words, for screen readers.
     void setAlternativeText(QString text) { alternativeText_ = std::move(text); }
     const QString& alternativeText() const noexcept { return alternativeText_; }

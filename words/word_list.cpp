@@ -83,6 +83,11 @@ private:
         AfterCarriageReturn,  // a CR ended a line; an LF right after it belongs to it
     };
 
+    // Appends the run of plain words that starts at p and returns where it
+    // stopped: at a byte the general rules must look at, or near the end of
+    // the piece.  Sets the state for what follows the last word.
+    const unsigned char* appendPlainWords(const unsigned char* p, const unsigned char* end);
+
     void endField();
     bool refused() const noexcept { return !playable_ || length_ > maxWordLength; }
     void addToField(unsigned char c) noexcept
@@ -103,6 +108,33 @@ private:
     bool playable_ = true;
     bool fieldStarted_ = false;
 };
+
+const unsigned char* FieldSplitter::appendPlainWords(const unsigned char* p, const unsigned char* end)
+{
+    WordList& list = result_.words;
+    std::size_t room = wordListCapacity - list.size();
+    while (room > 0 && end - p >= 16) {
+        const std::size_t length = letterRunLength(p, end);
+        if (length == 0 || length > maxWordLength)
+            break;
+        const unsigned char terminator = p[length];
+        if (terminator != '\n' && terminator != ',' && terminator != '\r')
+            break;
+        list.appendFromWide(reinterpret_cast<const char*>(p), length);
+        --room;
+        p += length + 1;
+        state_ = State::BeforeField;
+        if (terminator == '\r') {
+            if (p == end) {
+                state_ = State::AfterCarriageReturn;
+                break;
+            }
+            if (*p == '\n')
+                ++p;
+        }
+    }
+    return p;
+}
 
 void FieldSplitter::endField()
 {
@@ -158,18 +190,11 @@ void FieldSplitter::feed(std::string_view bytes)
                 continue;
             }
             if (isLetter(c)) {
-                // The common case, a plain word ended by a line end or a comma
-                // within this piece, goes straight into the list.
-                const std::size_t length = letterRunLength(p, end);
-                const auto* const wordEnd = p + length;
-                if (wordEnd != end && length <= maxWordLength
-                    && (*wordEnd == '\n' || *wordEnd == ',' || *wordEnd == '\r')) {
-                    if (end - p >= 16)
-                        result_.words.appendFromWide(reinterpret_cast<const char*>(p), length);
-                    else
-                        result_.words.append(std::string_view(reinterpret_cast<const char*>(p), length));
-                    state_ = *wordEnd == '\r' ? State::AfterCarriageReturn : State::BeforeField;
-                    p = wordEnd + 1;
+                // The common case, plain words each ended by a line end or a
+                // comma, goes straight into the list, as many as come in a row.
+                const auto* const afterWords = appendPlainWords(p, end);
+                if (afterWords != p) {
+                    p = afterWords;
                     continue;
                 }
             }
