@@ -36,13 +36,17 @@ class Window:
 class Desktop:
     """Xvfb on a free display, with openbox managing the windows."""
 
+    def __init__(self, width=SCREEN_WIDTH, height=SCREEN_HEIGHT, scale_factor=None):
+        self.screen = f"{width}x{height}x24"
+        self.scale_factor = scale_factor
+
     def __enter__(self):
         read_end, write_end = os.pipe()
         self._xvfb = subprocess.Popen(
             # -noreset: with no client left the server would reset, and a
             # client connecting just then (the window manager) would fail.
             ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
-             f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"],
+             self.screen, "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as display_number:
@@ -50,6 +54,8 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
             self.env.pop(name, None)
+        if self.scale_factor is not None:
+            self.env["QT_SCALE_FACTOR"] = str(self.scale_factor)
         self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait_for_window_manager()
