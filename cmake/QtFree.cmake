@@ -16,7 +16,9 @@ function(hang_pindle_check_qt_free target)
 endfunction()
 
 # Checked once the whole project is configured, so a link added later is caught too.
+# Qt's code generators have nothing to do in such a target either.
 function(hang_pindle_require_qt_free target)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   # Deferred arguments are expanded when the call runs, so bake the name in now.
   cmake_language(EVAL CODE
     "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL hang_pindle_check_qt_free \"${target}\")")
