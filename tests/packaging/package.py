@@ -6,6 +6,7 @@ on a real X desktop.
     package.py build-deb CPACK BUILD_DIR DEB_FOLDER
     package.py deb-contents DEB_FOLDER APP_ID
     package.py deb-game-starts DEB_FOLDER
+    package.py lintian-clean LINTIAN DEB_FOLDER
     package.py install-game-starts CMAKE BUILD_DIR APP_ID
 
 The package is only unpacked into a scratch root (dpkg-deb -x): the machine's
@@ -44,6 +45,8 @@ def expected_files(app_id):
         "share/icons/hicolor/scalable/apps/hang-pindle.svg": 0o644,
         "share/doc/hang-pindle/copyright": 0o644,
         "share/doc/hang-pindle/HangWordList.COPYRIGHT": 0o644,
+        "share/doc/hang-pindle/changelog.gz": 0o644,
+        "share/man/man6/hang-pindle.6.gz": 0o644,
     }
     for size in ICON_SIZES:
         files[f"share/icons/hicolor/{size}x{size}/apps/hang-pindle.png"] = 0o644
@@ -298,6 +301,13 @@ def deb_contents(deb_folder, app_id):
         shutil.rmtree(root, ignore_errors=True)
 
 
+def lintian_clean(lintian, deb_folder):
+    result = subprocess.run([lintian, "--fail-on", "error,warning", the_deb(deb_folder)],
+                            capture_output=True, text=True)
+    findings = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
+    check(result.returncode == 0 and not findings, "lintian finds:\n" + "\n".join(findings or [result.stderr]))
+
+
 def deb_game_starts(deb_folder):
     root = unpacked(the_deb(deb_folder))
     try:
@@ -322,6 +332,7 @@ COMMANDS = {
     "build-deb": build_deb,
     "deb-contents": deb_contents,
     "deb-game-starts": deb_game_starts,
+    "lintian-clean": lintian_clean,
     "install-game-starts": install_game_starts,
 }
 
