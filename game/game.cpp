@@ -5,26 +5,6 @@
 
 namespace game {
 
-namespace {
-
-char toUpperAscii(char c) noexcept
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-[[maybe_unused]] bool isPlayableSecret(std::string_view word) noexcept
-{
-    if (word.empty() || word.size() > static_cast<std::size_t>(slotCount))
-        return false;
-    for (const char c : word) {
-        if (c < 'A' || c > 'Z')
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 Game::Game(std::string secretWord)
 {
     startNewGame(std::move(secretWord));
@@ -32,7 +12,7 @@ Game::Game(std::string secretWord)
 
 void Game::startNewGame(std::string secretWord)
 {
-    assert(isPlayableSecret(secretWord));
+    assert(isPlayableWord(secretWord) && secretWord == toUpperAscii(secretWord));
     secretWord_ = std::move(secretWord);
     revealed_.fill('\0');
     partsShown_ = 0;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "game/messages.h"
+#include "game/word_rules.h"
 
 namespace game {
 
 inline constexpr int bodyPartCount = 6;
-inline constexpr int slotCount = 12;
 
 // What one press of "Submit Guess" did, in the order the window shows it:
 // the field's new text, the slots to write, the list caption, the body part,

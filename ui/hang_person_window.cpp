@@ -514,7 +514,7 @@ void HangPersonWindow::txtGuess_Change()
 {
     // Only a to z are upper-cased; anything else is refused when submitted.
     const std::string typed = txtGuess->text().toStdString();
-    const QString upperCased = QString::fromStdString(words::toUpperAscii(typed));
+    const QString upperCased = QString::fromStdString(game::toUpperAscii(typed));
     if (upperCased != txtGuess->text())
         txtGuess->setText(upperCased);  // runs this handler once more, inside the write
     txtGuess->setCursorPosition(std::min<int>(1, static_cast<int>(txtGuess->text().size())));

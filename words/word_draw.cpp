@@ -46,7 +46,7 @@ std::size_t drawnPosition(float r, std::size_t wordCount) noexcept
 std::string drawWord(const WordList& list, RandomSource& random)
 {
     assert(!list.empty());
-    return toUpperAscii(list.entry(drawnPosition(random.nextUnit(), list.size())));
+    return game::toUpperAscii(list.entry(drawnPosition(random.nextUnit(), list.size())));
 }
 
 }  // namespace words

@@ -323,27 +323,6 @@ ReadOutcome splitFile(int fd, WordListRead& result)
 
 }  // namespace
 
-bool isPlayableWord(std::string_view field) noexcept
-{
-    if (field.empty() || field.size() > maxWordLength)
-        return false;
-    for (const char c : field) {
-        if (!isLetter(static_cast<unsigned char>(c)))
-            return false;
-    }
-    return true;
-}
-
-std::string toUpperAscii(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
-}
-
 std::string_view WordList::entry(std::size_t position) const
 {
     assert(position >= 1 && position <= size());

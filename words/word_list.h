@@ -9,20 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "game/word_rules.h"
+
 namespace words {
 
-// A word longer than this would have no letter slot to show it in.
-inline constexpr std::size_t maxWordLength = 12;
+using game::isPlayableWord;
+using game::maxWordLength;
 
 // The list keeps at most this many entries; reading stops at the last of them.
 inline constexpr std::size_t wordListCapacity = 499'999;
-
-// A field is playable when it is 1 to 12 letters a-z or A-Z: anything else
-// could never be revealed by a one-letter guess, or has no slot.
-bool isPlayableWord(std::string_view field) noexcept;
-
-// Upper-cases a to z and leaves every other character as it is.
-std::string toUpperAscii(std::string_view text);
 
 // The playable entries of a word list in file order, spelled as read.
 // Packed into one buffer: a full list holds about 6 MB instead of the

@@ -34,7 +34,7 @@ std::optional<std::string> checkRead(std::string_view text, const WordListRead& 
     std::size_t searchFrom = 0;
     for (std::size_t position = 1; position <= list.size(); ++position) {
         const std::string_view entry = list.entry(position);
-        if (!isUpperCaseWord(toUpperAscii(entry)))
+        if (!isUpperCaseWord(game::toUpperAscii(entry)))
             return "entry " + std::to_string(position) + " \"" + std::string(entry) + "\" is not 1 to 12 letters";
         const std::size_t at = text.find(entry, searchFrom);
         if (at == std::string_view::npos)

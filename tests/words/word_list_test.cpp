@@ -193,7 +193,7 @@ TEST(PlayableWord, IsOneToTwelveAsciiLetters)
     EXPECT_FALSE(words::isPlayableWord(""));
     EXPECT_FALSE(words::isPlayableWord("zebracrossing"));
     EXPECT_FALSE(words::isPlayableWord("naïve"));
-    EXPECT_EQ(words::toUpperAscii("naïve Zz"), "NAïVE ZZ");
+    EXPECT_EQ(game::toUpperAscii("naïve Zz"), "NAïVE ZZ");
 }
 
 }  // namespace
