@@ -5,6 +5,8 @@
 
 #include "words/word_list.h"
 
+#include "tests/support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using support::TempFolder;
 using words::ReadOutcome;
 
 constexpr std::size_t megabyte = 1024 * 1024;
@@ -35,28 +38,13 @@ constexpr std::size_t megabyte = 1024 * 1024;
 // still being far beyond any buffer the reader could hold.
 constexpr std::size_t oneLineBytes = 256 * megabyte;
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "hostile-list-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
-        path_ = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    fs::path listPath() const { return path_ / "HangWordList.txt"; }
-    const fs::path& path() const { return path_; }
+// The file name the game reads, in a test's own folder.
+constexpr std::string_view listName = "HangWordList.txt";
 
-private:
-    fs::path path_;
-};
+fs::path listPath(const TempFolder& folder)
+{
+    return folder.path() / listName;
+}
 
 // Writes the file by appending pieces, so a big file never sits in memory whole.
 class FileWriter {
@@ -107,8 +95,7 @@ private:
 
 fs::path writeFile(const TempFolder& folder, std::string_view content)
 {
-    FileWriter(folder.listPath()).write(content);
-    return folder.listPath();
+    return folder.write(listName, content);
 }
 
 std::string utf16(std::string_view ascii, bool littleEndian)
@@ -251,21 +238,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HostileFile{"OneHugeLineWithoutSeparator",
                     [](const TempFolder& folder) {
-                        FileWriter(folder.listPath()).repeat("abcdefghijklmnopqrstuvwxyz", oneLineBytes / 26);
-                        return folder.listPath();
+                        FileWriter(listPath(folder)).repeat("abcdefghijklmnopqrstuvwxyz", oneLineBytes / 26);
+                        return listPath(folder);
                     },
                     {ReadOutcome::Complete, 0, {}}},
         HostileFile{"OneHugeLineThenAWord",
                     [](const TempFolder& folder) {
-                        FileWriter writer(folder.listPath());
+                        FileWriter writer(listPath(folder));
                         writer.repeat("x", 64 * megabyte);
                         writer.write("\napple\n");
-                        return folder.listPath();
+                        return listPath(folder);
                     },
                     {ReadOutcome::Complete, 1, {"apple"}}},
         HostileFile{"TenMillionShortLines",
                     [](const TempFolder& folder) {
-                        FileWriter writer(folder.listPath());
+                        FileWriter writer(listPath(folder));
                         std::string block;
                         for (std::size_t i = 0; i < 10'000'000; ++i) {
                             block += shortLine(i);
@@ -275,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                             }
                         }
                         writer.write(block);
-                        return folder.listPath();
+                        return listPath(folder);
                     },
                     {ReadOutcome::CapacityReached, words::wordListCapacity, {"aaa", "aab", "aac"}}},
         HostileFile{"RandomBinaryBytes",
@@ -283,8 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {ReadOutcome::Complete, std::nullopt, {}}},
         HostileFile{"SparseFileOfNulBytes",
                     [](const TempFolder& folder) {
-                        FileWriter(folder.listPath()).extendTo(64 * megabyte);
-                        return folder.listPath();
+                        FileWriter(listPath(folder)).extendTo(64 * megabyte);
+                        return listPath(folder);
                     },
                     {ReadOutcome::Complete, 0, {}}},
         HostileFile{"NulBytesAmongWords",
@@ -311,24 +298,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {ReadOutcome::Complete, 2, {"apple", "pear"}}},
         HostileFile{"QuoteOpenOverAHugeLine",
                     [](const TempFolder& folder) {
-                        FileWriter writer(folder.listPath());
+                        FileWriter writer(listPath(folder));
                         writer.write("\"");
                         writer.repeat("lemon,", 8 * megabyte);
                         writer.write("\r\nlime");
-                        return folder.listPath();
+                        return listPath(folder);
                     },
                     {ReadOutcome::Complete, 1, {"lime"}}},
         HostileFile{"OnlyCommas",
                     [](const TempFolder& folder) {
-                        FileWriter(folder.listPath()).repeat(",", 2 * words::wordListCapacity);
-                        return folder.listPath();
+                        FileWriter(listPath(folder)).repeat(",", 2 * words::wordListCapacity);
+                        return listPath(folder);
                     },
                     {ReadOutcome::Complete, 0, {}}},
         HostileFile{"FolderInPlaceOfTheFile",
                     [](const TempFolder& folder) {
-                        fs::create_directory(folder.listPath());
-                        FileWriter(folder.listPath() / "HangWordList.txt").write("apple\nbanana\n");
-                        return folder.listPath();
+                        fs::create_directory(listPath(folder));
+                        FileWriter(listPath(folder) / "HangWordList.txt").write("apple\nbanana\n");
+                        return listPath(folder);
                     },
                     {ReadOutcome::NotOpened, 0, {}}},
         HostileFile{"FileWithoutReadPermission",
@@ -341,14 +328,14 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         HostileFile{"SymbolicLinkToNowhere",
                     [](const TempFolder& folder) {
-                        fs::create_symlink(folder.path() / "gone.txt", folder.listPath());
-                        return folder.listPath();
+                        fs::create_symlink(folder.path() / "gone.txt", listPath(folder));
+                        return listPath(folder);
                     },
                     {ReadOutcome::NotOpened, 0, {}}},
         HostileFile{"SymbolicLinkToItself",
                     [](const TempFolder& folder) {
-                        fs::create_symlink(folder.listPath(), folder.listPath());
-                        return folder.listPath();
+                        fs::create_symlink(listPath(folder), listPath(folder));
+                        return listPath(folder);
                     },
                     {ReadOutcome::NotOpened, 0, {}}}),
     [](const testing::TestParamInfo<HostileFile>& param) { return std::string(param.param.name); });

@@ -1,9 +1,10 @@
 #include "words/word_list.h"
 
+#include "tests/support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 
 namespace {
 
+using support::TempFolder;
 using words::ReadOutcome;
 
 std::vector<std::string> entriesOf(const words::WordList& list)
@@ -20,27 +22,6 @@ std::vector<std::string> entriesOf(const words::WordList& list)
         entries.emplace_back(list.entry(i));
     return entries;
 }
-
-// A folder of its own for each test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "word-list-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::filesystem::path write(const std::string& name, const std::string& content) const
-    {
-        const auto file = path_ / name;
-        std::ofstream(file, std::ios::binary) << content;
-        return file;
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 struct FieldCase {
     const char* name;
