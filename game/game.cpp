@@ -1,9 +1,21 @@
 #include "game/game.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <utility>
 
 namespace game {
+
+namespace {
+
+// Precondition: 'A' <= letter <= 'Z'.
+std::size_t bitOf(char letter) noexcept
+{
+    return static_cast<std::size_t>(letter - 'A');
+}
+
+}  // namespace
 
 Game::Game(std::string secretWord)
 {
@@ -14,53 +26,28 @@ void Game::startNewGame(std::string secretWord)
 {
     assert(isPlayableWord(secretWord) && secretWord == toUpperAscii(secretWord));
     secretWord_ = std::move(secretWord);
-    revealed_.fill('\0');
-    partsShown_ = 0;
-    lettersFound_ = 0;
-    guessedLetters_.fill('\0');
-    guessCount_ = 0;
-    caption_ = " ";
+    guessed_.reset();
 }
 
 GuessResult Game::submitGuess(std::string_view fieldText)
 {
     GuessResult result;
-    if (fieldText.empty()) {
-        result.kind = GuessResult::Kind::EmptyField;
+    if (fieldText.empty())
         return result;
-    }
 
-    result.upperCasedField.assign(fieldText);
-    for (char& c : result.upperCasedField)
-        c = toUpperAscii(c);
-
+    result.upperCasedField = toUpperAscii(fieldText);
     const char guess = result.upperCasedField.front();
     if (result.upperCasedField.size() != 1 || guess < 'A' || guess > 'Z') {
         result.kind = GuessResult::Kind::Refused;
         return result;
     }
-    result.kind = GuessResult::Kind::Judged;
-    result.letter = guess;
 
-    // The caption is the record of what has been guessed in this game.
-    result.alreadyListed = caption_.find(guess) != std::string::npos;
-
-    for (std::size_t i = 0; i < secretWord_.size(); ++i) {
-        if (secretWord_[i] != guess)
-            continue;
-        result.slotsShowingLetter.push_back(static_cast<int>(i) + 1);
-        revealed_[i] = guess;
-        if (!result.alreadyListed)
-            ++lettersFound_;
-        result.foundInWord = true;
-    }
-
-    if (!result.alreadyListed)
-        appendGuess(guess);
-
-    if (!result.foundInWord && !result.alreadyListed) {
-        ++partsShown_;
-        result.bodyPartShown = partsShown_;
+    if (isGuessed(guess)) {
+        result.kind = GuessResult::Kind::AlreadyListed;
+    } else {
+        guessed_.set(bitOf(guess));
+        const bool inWord = secretWord_.find(guess) != std::string::npos;
+        result.kind = inWord ? GuessResult::Kind::NewRight : GuessResult::Kind::NewWrong;
     }
 
     if (isLost()) {
@@ -78,41 +65,58 @@ Message Game::giveUp() const
     return messages::theWord(secretWord_);
 }
 
+int Game::partsShown() const noexcept
+{
+    return static_cast<int>((guessed_ & ~lettersIn(secretWord_)).count());
+}
+
+int Game::lettersFound() const noexcept
+{
+    return static_cast<int>(
+        std::count_if(secretWord_.begin(), secretWord_.end(), [this](char letter) { return isGuessed(letter); }));
+}
+
 char Game::revealedLetter(int position) const noexcept
 {
     if (position < 1 || position > wordLength())
         return '\0';
-    return revealed_[static_cast<std::size_t>(position - 1)];
+    const char letter = secretWord_[static_cast<std::size_t>(position - 1)];
+    return isGuessed(letter) ? letter : '\0';
 }
 
-void Game::appendGuess(char letter)
+std::string Game::guessedLetters() const
 {
-    // At most 6 wrong letters and 12 right ones fit in a game, so the 26
-    // places never run out; a full list would mean a broken invariant.
-    assert(guessCount_ < guessedLetters_.size());
-    guessedLetters_[guessCount_++] = letter;
-    sortGuesses();
-    rebuildCaption();
-}
-
-void Game::sortGuesses()
-{
-    // An exchange sort: the list is at most 18 letters, re-sorted after each guess.
-    for (std::size_t pass = 0; pass < guessCount_; ++pass) {
-        for (std::size_t j = 0; j + 1 < guessCount_; ++j) {
-            if (guessedLetters_[j] > guessedLetters_[j + 1])
-                std::swap(guessedLetters_[j], guessedLetters_[j + 1]);
-        }
+    std::string letters;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        if (isGuessed(letter))
+            letters += letter;
     }
+    return letters;
 }
 
-void Game::rebuildCaption()
+std::string Game::guessedLettersCaption() const
 {
-    caption_.clear();
-    for (std::size_t k = 0; k < guessCount_; ++k) {
-        caption_ += guessedLetters_[k];
-        caption_ += ' ';
+    if (guessed_.none())
+        return " ";
+    std::string caption;
+    for (const char letter : guessedLetters()) {
+        caption += letter;
+        caption += ' ';
     }
+    return caption;
+}
+
+Game::LetterSet Game::lettersIn(std::string_view word) noexcept
+{
+    LetterSet letters;
+    for (const char letter : word)
+        letters.set(bitOf(letter));
+    return letters;
+}
+
+bool Game::isGuessed(char letter) const noexcept
+{
+    return guessed_.test(bitOf(letter));
 }
 
 }  // namespace game

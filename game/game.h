@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,32 +12,30 @@ namespace game {
 
 inline constexpr int bodyPartCount = 6;
 
-// What one press of "Submit Guess" did, in the order the window shows it:
-// the field's new text, the slots to write, the list caption, the body part,
-// the boxes, and whether the replay question follows.
+// What one press of "Submit Guess" did that the game's state does not show:
+// which kind of guess it was, the field's text to write back, the boxes to
+// show in order, and whether the replay question follows.
 struct GuessResult {
     enum class Kind {
-        EmptyField,  // nothing to judge: the window only gives the field the focus
-        Refused,     // not a letter A to Z: the field is emptied, nothing else changes
-        Judged,      // a letter, new or already guessed
+        EmptyField,     // nothing to judge: the window only gives the field the focus
+        Refused,        // not one letter A to Z: the field is emptied, nothing else changes
+        NewRight,       // a new letter in the word: every position of it is revealed
+        NewWrong,       // a new letter not in the word: one more body part shows
+        AlreadyListed,  // guessed before in this game: nothing changes
     };
 
     Kind kind = Kind::EmptyField;
-    std::string upperCasedField;     // the field's text upper-cased, written back first
-    char letter = '\0';              // the guess, 'A' to 'Z', when judged
-    bool alreadyListed = false;      // guessed before in this game: nothing is counted
-    bool foundInWord = false;
-    std::vector<int> slotsShowingLetter;  // 1-based, ascending; rewritten also when already listed
-    int bodyPartShown = 0;           // 1 to 6 when this guess showed a new part, else 0
+    std::string upperCasedField;          // the field's text upper-cased, written back first
     std::vector<Message> announcements;   // in order: a loss gives two boxes, a win one
-    bool gameOver = false;           // the replay question follows
+    bool gameOver = false;                // the replay question follows
 };
 
-// One game: its secret word, what has been revealed, the guessed letters and
-// the body parts shown.  Invariants, true between any two calls:
+// One game: its secret word and the letters guessed so far.  Everything else
+// the player sees follows from those two and is worked out on request.
+// Invariants, true between any two calls while the game is not over:
 // - 0 <= partsShown() <= 6, and the game is over when it reaches 6;
 // - 0 <= lettersFound() <= wordLength() <= 12, each position counted once;
-// - guessedLetters() is distinct and ascending, and the caption is built from it.
+// - guessedLetters() is distinct and ascending.
 class Game {
 public:
     // Precondition: secretWord is 1 to 12 letters A to Z.
@@ -56,33 +54,31 @@ public:
 
     const std::string& secretWord() const noexcept { return secretWord_; }
     int wordLength() const noexcept { return static_cast<int>(secretWord_.size()); }
-    int partsShown() const noexcept { return partsShown_; }
-    int lettersFound() const noexcept { return lettersFound_; }
-    bool isWon() const noexcept { return lettersFound_ == wordLength(); }
-    bool isLost() const noexcept { return partsShown_ == bodyPartCount; }
+    // One body part for every guessed letter that is not in the word.
+    int partsShown() const noexcept;
+    // The positions of the word whose letter has been guessed.
+    int lettersFound() const noexcept;
+    bool isWon() const noexcept { return lettersFound() == wordLength(); }
+    bool isLost() const noexcept { return partsShown() == bodyPartCount; }
     bool isOver() const noexcept { return isWon() || isLost(); }
 
     // The letter shown in slot position (1-based), or '\0' while hidden from the player.
     char revealedLetter(int position) const noexcept;
 
-    // The distinct guesses of this game, ascending.
-    std::string_view guessedLetters() const noexcept { return {guessedLetters_.data(), guessCount_}; }
+    // The distinct guesses of this game, ascending: "AET".
+    std::string guessedLetters() const;
 
     // " " while nothing is guessed, else each guess followed by one space: "A E T ".
-    const std::string& guessedLettersCaption() const noexcept { return caption_; }
+    std::string guessedLettersCaption() const;
 
 private:
-    void appendGuess(char letter);
-    void sortGuesses();
-    void rebuildCaption();
+    using LetterSet = std::bitset<26>;  // bit k stands for the letter 'A' + k
+
+    static LetterSet lettersIn(std::string_view word) noexcept;
+    bool isGuessed(char letter) const noexcept;
 
     std::string secretWord_;
-    std::array<char, slotCount> revealed_{};
-    int partsShown_ = 0;
-    int lettersFound_ = 0;
-    std::array<char, 26> guessedLetters_{};
-    std::size_t guessCount_ = 0;
-    std::string caption_ = " ";
+    LetterSet guessed_;
 };
 
 }  // namespace game

@@ -436,12 +436,14 @@ void HangPersonWindow::cmdSubmit_Click()
         return;
     }
 
-    const QString letter(QChar::fromLatin1(result.letter));
-    for (const int position : result.slotsShowingLetter)
-        slot(position)->setText(letter);
+    const char guess = result.upperCasedField.front();
+    for (int position = 1; position <= game_->wordLength(); ++position) {
+        if (game_->revealedLetter(position) == guess)
+            slot(position)->setText(QString(QChar::fromLatin1(guess)));
+    }
     lblWrong->setText(QString::fromStdString(game_->guessedLettersCaption()));
-    if (result.bodyPartShown > 0)
-        bodyPart(result.bodyPartShown)->show();
+    if (result.kind == game::GuessResult::Kind::NewWrong)
+        bodyPart(game_->partsShown())->show();
     describeForScreenReaders();
     for (const game::Message& announcement : result.announcements)
         ShowMessage(announcement);

@@ -19,14 +19,24 @@ std::string shownSlots(const Game& g)
     return shown;
 }
 
+// The 1-based slots that show the letter, ascending.
+std::vector<int> slotsShowing(const Game& g, char letter)
+{
+    std::vector<int> slots;
+    for (int i = 1; i <= g.wordLength(); ++i) {
+        if (g.revealedLetter(i) == letter)
+            slots.push_back(i);
+    }
+    return slots;
+}
+
 // The rules' own worked example, one row per key the player submits.
 TEST(GuessEvaluation, WorkedExampleWithApple)
 {
     struct Row {
         const char* typed;
         Kind kind;
-        bool alreadyListed;
-        std::vector<int> slots;
+        std::vector<int> slots;  // showing the typed letter
         const char* shown;
         int lettersFound;
         const char* caption;
@@ -35,14 +45,14 @@ TEST(GuessEvaluation, WorkedExampleWithApple)
         bool gameOver;
     };
     const std::vector<Row> rows = {
-        {"p", Kind::Judged, false, {2, 3}, "_PP__", 2, "P ", 0, {}, false},
-        {"Z", Kind::Judged, false, {}, "_PP__", 2, "P Z ", 1, {}, false},
-        {"P", Kind::Judged, true, {2, 3}, "_PP__", 2, "P Z ", 1, {}, false},
-        {"Z", Kind::Judged, true, {}, "_PP__", 2, "P Z ", 1, {}, false},
-        {"7", Kind::Refused, false, {}, "_PP__", 2, "P Z ", 1, {}, false},
-        {"A", Kind::Judged, false, {1}, "APP__", 3, "A P Z ", 1, {}, false},
-        {"L", Kind::Judged, false, {4}, "APPL_", 4, "A L P Z ", 1, {}, false},
-        {"E", Kind::Judged, false, {5}, "APPLE", 5, "A E L P Z ", 1, {"You are a WINNER"}, true},
+        {"p", Kind::NewRight, {2, 3}, "_PP__", 2, "P ", 0, {}, false},
+        {"Z", Kind::NewWrong, {}, "_PP__", 2, "P Z ", 1, {}, false},
+        {"P", Kind::AlreadyListed, {2, 3}, "_PP__", 2, "P Z ", 1, {}, false},
+        {"Z", Kind::AlreadyListed, {}, "_PP__", 2, "P Z ", 1, {}, false},
+        {"7", Kind::Refused, {}, "_PP__", 2, "P Z ", 1, {}, false},
+        {"A", Kind::NewRight, {1}, "APP__", 3, "A P Z ", 1, {}, false},
+        {"L", Kind::NewRight, {4}, "APPL_", 4, "A L P Z ", 1, {}, false},
+        {"E", Kind::NewRight, {5}, "APPLE", 5, "A E L P Z ", 1, {"You are a WINNER"}, true},
     };
 
     Game g("APPLE");
@@ -51,8 +61,7 @@ TEST(GuessEvaluation, WorkedExampleWithApple)
         SCOPED_TRACE(row.typed);
         const auto result = g.submitGuess(row.typed);
         EXPECT_EQ(result.kind, row.kind);
-        EXPECT_EQ(result.alreadyListed, row.alreadyListed);
-        EXPECT_EQ(result.slotsShowingLetter, row.slots);
+        EXPECT_EQ(slotsShowing(g, game::toUpperAscii(row.typed[0])), row.slots);
         EXPECT_EQ(shownSlots(g), row.shown);
         EXPECT_EQ(g.lettersFound(), row.lettersFound);
         EXPECT_EQ(g.guessedLettersCaption(), row.caption);
@@ -71,7 +80,8 @@ TEST(GuessEvaluation, SixthNewWrongLetterLosesWithTwoBoxes)
     const std::string wrong = "ZQXJKW";
     for (std::size_t i = 0; i < wrong.size(); ++i) {
         const auto result = g.submitGuess(std::string(1, wrong[i]));
-        EXPECT_EQ(result.bodyPartShown, static_cast<int>(i) + 1);
+        EXPECT_EQ(result.kind, Kind::NewWrong);
+        EXPECT_EQ(g.partsShown(), static_cast<int>(i) + 1);
         EXPECT_EQ(result.gameOver, i + 1 == wrong.size());
         if (i + 1 < wrong.size())
             EXPECT_TRUE(result.announcements.empty());
@@ -89,11 +99,11 @@ TEST(GuessEvaluation, SixthNewWrongLetterLosesWithTwoBoxes)
 TEST(GuessEvaluation, RepeatedWrongLetterCostsNoSecondPart)
 {
     Game g("APPLE");
-    EXPECT_EQ(g.submitGuess("Z").bodyPartShown, 1);
-    const auto again = g.submitGuess("z");
-    EXPECT_TRUE(again.alreadyListed);
-    EXPECT_EQ(again.bodyPartShown, 0);
+    EXPECT_EQ(g.submitGuess("Z").kind, Kind::NewWrong);
     EXPECT_EQ(g.partsShown(), 1);
+    const auto again = g.submitGuess("z");
+    EXPECT_EQ(again.kind, Kind::AlreadyListed);
+    EXPECT_EQ(g.partsShown(), 1) << "no second part";
 }
 
 TEST(GuessEvaluation, RefusedCharactersChangeNothing)
@@ -122,7 +132,8 @@ TEST(GuessEvaluation, LowerCaseIsJudgedAsUpperCase)
     Game g("APPLE");
     const auto result = g.submitGuess("e");
     EXPECT_EQ(result.upperCasedField, "E");
-    EXPECT_EQ(result.letter, 'E');
+    EXPECT_EQ(result.kind, Kind::NewRight);
+    EXPECT_EQ(g.guessedLetters(), "E");
     EXPECT_EQ(g.revealedLetter(5), 'E');
 }
 
@@ -130,7 +141,7 @@ TEST(GuessEvaluation, LetterInEveryPositionWinsAtOnce)
 {
     Game g("AAAAAAAAAAAA");
     const auto result = g.submitGuess("a");
-    EXPECT_EQ(result.slotsShowingLetter.size(), 12U);
+    EXPECT_EQ(slotsShowing(g, 'A').size(), 12U);
     EXPECT_EQ(g.lettersFound(), 12);
     EXPECT_TRUE(result.gameOver);
     ASSERT_EQ(result.announcements.size(), 1U);
@@ -146,7 +157,7 @@ TEST(GuessedLetters, SortedAndCaptionedAsGuessed)
     g.submitGuess("E");
     EXPECT_EQ(g.guessedLetters(), "AET");
     EXPECT_EQ(g.guessedLettersCaption(), "A E T ");
-    EXPECT_TRUE(g.submitGuess("A").alreadyListed);
+    EXPECT_EQ(g.submitGuess("A").kind, Kind::AlreadyListed);
     EXPECT_EQ(g.guessedLettersCaption(), "A E T ");
 }
 

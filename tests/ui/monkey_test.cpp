@@ -218,7 +218,7 @@ protected:
             return "lettersFound is " + std::to_string(game.lettersFound()) + " for a word of " +
                    std::to_string(length);
 
-        const std::string_view guessed = game.guessedLetters();
+        const std::string guessed = game.guessedLetters();
         for (std::size_t index = 0; index < guessed.size(); ++index) {
             if (guessed[index] < 'A' || guessed[index] > 'Z')
                 return "the guessed list holds a character that is no letter";
@@ -255,7 +255,7 @@ protected:
             }
             const char letter = game.revealedLetter(index);
             const char inWord = word[static_cast<std::size_t>(index - 1)];
-            const bool listed = guessed.find(inWord) != std::string_view::npos;
+            const bool listed = guessed.find(inWord) != std::string::npos;
             if (letter != (listed ? inWord : '\0')) {
                 out << "slot " << index << " of " << word << " reveals '" << letter << "' with "
                     << expectedCaption << "listed";
