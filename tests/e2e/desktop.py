@@ -54,6 +54,10 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
             self.env.pop(name, None)
+        # A data folder of the desktop's own: a word list of the player's own
+        # on the machine running the tests cannot change what they see.
+        self.data_home = Path(tempfile.mkdtemp(prefix="hang-pindle-data-"))
+        self.env["XDG_DATA_HOME"] = str(self.data_home)
         if self.scale_factor is not None:
             self.env["QT_SCALE_FACTOR"] = str(self.scale_factor)
         self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
@@ -68,7 +72,14 @@ class Desktop:
                 process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 process.kill()
+        shutil.rmtree(self.data_home, ignore_errors=True)
         return False
+
+    def write_own_word_list(self, text):
+        """The player's own list, where the game looks for one in the desktop's data folder."""
+        own = self.data_home / "hang-pindle" / "HangWordList.txt"
+        own.parent.mkdir(parents=True, exist_ok=True)
+        own.write_text(text)
 
     def _wait_for_window_manager(self):
         # Generous: a machine busy building can take its time.
@@ -152,9 +163,10 @@ def is_centred(window):
 
 class Game:
     """The program file copied into a folder of its own, with a word list of
-    the test's choice beside it (or none), started on the desktop."""
+    the test's choice beside it (or none), started on the desktop with the
+    given command-line arguments."""
 
-    def __init__(self, desktop, program, word_list):
+    def __init__(self, desktop, program, word_list, arguments=()):
         self.desktop = desktop
         self.folder = Path(tempfile.mkdtemp(prefix="hang-pindle-e2e-"))
         self.program = self.folder / Path(program).name
@@ -162,20 +174,23 @@ class Game:
         if word_list is not None:
             (self.folder / "HangWordList.txt").write_text(word_list)
         self.before = self._folder_state()
-        self.process = subprocess.Popen([str(self.program)], cwd=tempfile.gettempdir(), env=desktop.env,
+        self.process = subprocess.Popen([str(self.program), *arguments], cwd=tempfile.gettempdir(), env=desktop.env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.started = time.monotonic()
 
     def _folder_state(self):
         return sorted((p.name, p.stat().st_size, p.stat().st_mtime_ns) for p in self.folder.iterdir())
 
-    def wait_for_exit(self, timeout=10.0):
+    def wait_for_exit(self, timeout=10.0, expected_status=0):
+        """Waits for the program to end with expected_status; returns what it printed."""
         try:
             status = self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end")
-        check(status == 0, f"the program ended with status {status}: {self.process.stdout.read().decode()}")
+        output = self.process.stdout.read().decode()
+        check(status == expected_status, f"the program ended with status {status}, not {expected_status}: {output}")
         check(self._folder_state() == self.before, "the program created or changed a file in its folder")
+        return output
 
     def still_running(self):
         return self.process.poll() is None
