@@ -1,0 +1,221 @@
+#include "dictionary/wndb.h"
+
+#include "game/word_rules.h"
+
+#include <algorithm>
+#include <charconv>
+#include <span>
+
+namespace dictionary::wndb {
+
+namespace {
+
+// Longer than any word of letters alone in the database.
+constexpr std::size_t maxWordBytes = 64;
+
+// The space-separated fields of a line, one at a time.  Several spaces count
+// as one; a carriage return before the line feed counts as a space.
+class Fields {
+public:
+    explicit Fields(std::string_view line) : rest_(line) {}
+
+    std::optional<std::string_view> next()
+    {
+        const auto start = rest_.find_first_not_of(separators);
+        if (start == std::string_view::npos)
+            return std::nullopt;
+        rest_.remove_prefix(start);
+        const auto end = std::min(rest_.find_first_of(separators), rest_.size());
+        const std::string_view field = rest_.substr(0, end);
+        rest_.remove_prefix(end);
+        return field;
+    }
+
+    // What is left after the fields taken so far.
+    std::string_view rest() const noexcept { return rest_; }
+
+private:
+    static constexpr std::string_view separators = " \r";
+    std::string_view rest_;
+};
+
+// A decimal number of at most nine digits, so that every count and offset
+// of a hostile file stays far from overflow.
+std::optional<std::uint64_t> decimal(std::optional<std::string_view> field)
+{
+    if (!field || field->empty() || field->size() > 9)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(field->data(), field->data() + field->size(), value);
+    if (error != std::errc{} || end != field->data() + field->size())
+        return std::nullopt;
+    return value;
+}
+
+std::string_view fileStem(PartOfSpeech partOfSpeech)
+{
+    switch (partOfSpeech) {
+    case PartOfSpeech::Noun: return "noun";
+    case PartOfSpeech::Verb: return "verb";
+    case PartOfSpeech::Adjective: return "adj";
+    case PartOfSpeech::Adverb: return "adv";
+    }
+    return "noun";
+}
+
+// The pos field of an index line and the ss_type of a data line; an
+// adjective's synset may also be a satellite, 's'.
+bool isTypeOf(std::string_view field, PartOfSpeech partOfSpeech)
+{
+    switch (partOfSpeech) {
+    case PartOfSpeech::Noun: return field == "n";
+    case PartOfSpeech::Verb: return field == "v";
+    case PartOfSpeech::Adjective: return field == "a" || field == "s";
+    case PartOfSpeech::Adverb: return field == "r";
+    }
+    return false;
+}
+
+bool isPrintableAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+struct DetachmentRule {
+    std::string_view suffix;
+    std::string_view ending;
+};
+
+constexpr std::array<DetachmentRule, 8> nounRules{{
+    {"s", ""}, {"ses", "s"}, {"xes", "x"}, {"zes", "z"}, {"ches", "ch"}, {"shes", "sh"}, {"men", "man"}, {"ies", "y"},
+}};
+constexpr std::array<DetachmentRule, 8> verbRules{{
+    {"s", ""}, {"ies", "y"}, {"es", "e"}, {"es", ""}, {"ed", "e"}, {"ed", ""}, {"ing", "e"}, {"ing", ""},
+}};
+constexpr std::array<DetachmentRule, 4> adjectiveRules{{
+    {"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"},
+}};
+
+std::span<const DetachmentRule> rulesOf(PartOfSpeech partOfSpeech)
+{
+    switch (partOfSpeech) {
+    case PartOfSpeech::Noun: return nounRules;
+    case PartOfSpeech::Verb: return verbRules;
+    case PartOfSpeech::Adjective: return adjectiveRules;
+    case PartOfSpeech::Adverb: return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string indexFileName(PartOfSpeech partOfSpeech)
+{
+    return "index." + std::string(fileStem(partOfSpeech));
+}
+
+std::string dataFileName(PartOfSpeech partOfSpeech)
+{
+    return "data." + std::string(fileStem(partOfSpeech));
+}
+
+std::string exceptionFileName(PartOfSpeech partOfSpeech)
+{
+    return std::string(fileStem(partOfSpeech)) + ".exc";
+}
+
+std::optional<IndexLine> parseIndexLine(std::string_view line, PartOfSpeech partOfSpeech)
+{
+    Fields fields(line);
+    IndexLine parsed;
+    parsed.lemma = fields.next().value_or("");
+    // Licence lines begin with a space: their first field is empty.
+    if (parsed.lemma.empty() || line.front() == ' ')
+        return std::nullopt;
+    const auto pos = fields.next();
+    if (!pos || !isTypeOf(*pos, partOfSpeech) || *pos == "s")
+        return std::nullopt;
+    const auto synsetCount = decimal(fields.next());
+    const auto pointerCount = decimal(fields.next());
+    if (!synsetCount || *synsetCount == 0 || !pointerCount)
+        return std::nullopt;
+    for (std::uint64_t pointer = 0; pointer < *pointerCount; ++pointer) {
+        if (!fields.next())
+            return std::nullopt;
+    }
+    const auto senseCount = decimal(fields.next());
+    const auto taggedSenseCount = decimal(fields.next());
+    if (!senseCount || !taggedSenseCount)
+        return std::nullopt;
+    for (std::uint64_t synset = 0; synset < *synsetCount; ++synset) {
+        const auto offset = decimal(fields.next());
+        if (!offset)
+            return std::nullopt;
+        if (parsed.synsetOffsets.size() < maxSensesPerEntry)
+            parsed.synsetOffsets.push_back(*offset);
+    }
+    return parsed;
+}
+
+std::optional<std::string_view> parseDataLine(std::string_view line, std::uint64_t offset,
+                                              PartOfSpeech partOfSpeech)
+{
+    Fields fields(line);
+    if (decimal(fields.next()) != offset || !decimal(fields.next()))
+        return std::nullopt;
+    const auto synsetType = fields.next();
+    if (!synsetType || !isTypeOf(*synsetType, partOfSpeech))
+        return std::nullopt;
+    const std::string_view rest = fields.rest();
+    const auto bar = rest.find(" | ");
+    if (bar == std::string_view::npos)
+        return std::nullopt;
+    std::string_view gloss = rest.substr(bar + 3);
+    const auto last = gloss.find_last_not_of(" \r");
+    gloss = last == std::string_view::npos ? std::string_view() : gloss.substr(0, last + 1);
+    if (gloss.empty() || gloss.size() > maxGlossBytes || !isPrintableAscii(gloss))
+        return std::nullopt;
+    return gloss;
+}
+
+std::vector<std::string_view> parseExceptionLine(std::string_view line)
+{
+    std::vector<std::string_view> baseForms;
+    if (line.empty() || line.front() == ' ')
+        return baseForms;
+    Fields fields(line);
+    fields.next();
+    while (baseForms.size() < maxExceptionBaseForms) {
+        const auto baseForm = fields.next();
+        if (!baseForm)
+            break;
+        baseForms.push_back(*baseForm);
+    }
+    return baseForms;
+}
+
+std::optional<std::string> indexSpelling(std::string_view word)
+{
+    if (word.empty() || word.size() > maxWordBytes)
+        return std::nullopt;
+    std::string spelling(word);
+    for (char& c : spelling) {
+        if (!game::isAsciiLetter(c))
+            return std::nullopt;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return spelling;
+}
+
+std::vector<std::string> detachedForms(std::string_view word, PartOfSpeech partOfSpeech)
+{
+    std::vector<std::string> forms;
+    for (const auto& rule : rulesOf(partOfSpeech)) {
+        if (word.size() > rule.suffix.size() && word.ends_with(rule.suffix))
+            forms.push_back(std::string(word.substr(0, word.size() - rule.suffix.size())) + std::string(rule.ending));
+    }
+    return forms;
+}
+
+}  // namespace dictionary::wndb

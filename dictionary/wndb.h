@@ -1,0 +1,68 @@
+#pragma once
+
+#include "dictionary/dictionary.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The lines of the database's files, as wndb(5) describes them, and the
+// morphology's rules of detachment, as morphy(7) describes them.  Every
+// parser refuses a line that breaks its format rather than guess.
+namespace dictionary::wndb {
+
+inline constexpr std::array<PartOfSpeech, 4> partsOfSpeech{
+    PartOfSpeech::Noun, PartOfSpeech::Verb, PartOfSpeech::Adjective, PartOfSpeech::Adverb};
+
+// "index.noun", "data.noun", "noun.exc"; the adjective's files say "adj",
+// the adverb's "adv".
+std::string indexFileName(PartOfSpeech partOfSpeech);
+std::string dataFileName(PartOfSpeech partOfSpeech);
+std::string exceptionFileName(PartOfSpeech partOfSpeech);
+
+// A gloss longer than this is no gloss of WordNet's (the longest is about
+// 500 bytes); it keeps a damaged file from filling the box.
+inline constexpr std::size_t maxGlossBytes = 2048;
+// An exception line gives at most this many base forms (WordNet's give two).
+inline constexpr std::size_t maxExceptionBaseForms = 8;
+
+// A line of an index file:
+//   lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt synset_offset...
+struct IndexLine {
+    std::string_view lemma;
+    // The first synset offsets, most frequent sense first; at least one.
+    std::vector<std::uint64_t> synsetOffsets;
+};
+// nullopt unless the line has every field, its pos is partOfSpeech's, and it
+// lists synset_cnt offsets.  At most maxSensesPerEntry offsets are kept.
+std::optional<IndexLine> parseIndexLine(std::string_view line, PartOfSpeech partOfSpeech);
+
+// The gloss of a data file's line (the text after " | ", without the
+// trailing blanks); nullopt unless the line begins with offset (the synset's
+// own offset, so a seek into the middle of a line is refused), its ss_type
+// belongs to partOfSpeech, and the gloss is 1 to maxGlossBytes printable
+// ASCII characters.
+std::optional<std::string_view> parseDataLine(std::string_view line, std::uint64_t offset,
+                                              PartOfSpeech partOfSpeech);
+
+// The base forms of an exception line ("inflected base..."), at most
+// maxExceptionBaseForms; empty when the line has none.
+std::vector<std::string_view> parseExceptionLine(std::string_view line);
+
+// A word as the index spells it: letters a-z in either case become lower
+// case; nullopt for an empty word, a longer one than any lemma may be, or
+// one with any other character.
+std::optional<std::string> indexSpelling(std::string_view word);
+
+// The forms that detaching an inflectional ending from word gives, in the
+// order of morphy(7)'s table: for nouns s, ses, xes, zes, ches, shes, men,
+// ies; for verbs s, ies, es (to e, then to nothing), ed (likewise), ing
+// (likewise); for adjectives er and est (to nothing, then to e); none for
+// adverbs.  A rule applies only when a letter stays before the ending.
+std::vector<std::string> detachedForms(std::string_view word, PartOfSpeech partOfSpeech);
+
+}  // namespace dictionary::wndb

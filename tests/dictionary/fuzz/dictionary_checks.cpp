@@ -1,0 +1,191 @@
+#include "tests/dictionary/fuzz/dictionary_checks.h"
+
+#include "dictionary/database_file.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/wndb.h"
+#include "tests/dictionary/wndb_fixture.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace dictionary::checks {
+
+namespace {
+
+// Keeps one input's work small, so the fuzzer runs many.
+constexpr std::size_t maxWords = 4;
+constexpr std::size_t maxKeysSearched = 64;
+
+enum class FileKind { Index, Data, Exceptions };
+
+struct FileSection {
+    std::string name;
+    PartOfSpeech partOfSpeech;
+    FileKind kind;
+};
+
+std::vector<FileSection> fileSections()
+{
+    std::vector<FileSection> sections;
+    for (const PartOfSpeech partOfSpeech : wndb::partsOfSpeech) {
+        sections.push_back({wndb::indexFileName(partOfSpeech), partOfSpeech, FileKind::Index});
+        sections.push_back({wndb::dataFileName(partOfSpeech), partOfSpeech, FileKind::Data});
+        sections.push_back({wndb::exceptionFileName(partOfSpeech), partOfSpeech, FileKind::Exceptions});
+    }
+    return sections;
+}
+
+std::vector<std::string_view> split(std::string_view text, std::string_view separator)
+{
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const auto end = text.find(separator);
+        parts.push_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            return parts;
+        text.remove_prefix(end + separator.size());
+    }
+}
+
+std::string_view firstField(std::string_view line)
+{
+    return line.substr(0, line.find(' '));
+}
+
+struct Line {
+    std::uint64_t start;
+    std::string_view text;
+};
+
+// The lines as the reader sees them: each ends at a line feed or at the end.
+std::vector<Line> linesOf(std::string_view text)
+{
+    std::vector<Line> lines;
+    std::uint64_t start = 0;
+    for (const auto line : split(text, "\n")) {
+        lines.push_back({start, line});
+        start += line.size() + 1;
+    }
+    if (!text.empty() && text.back() == '\n')
+        lines.pop_back();
+    return lines;
+}
+
+bool isSortedForSearch(const std::vector<Line>& lines)
+{
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].text.size() > maxLineBytes)
+            return false;
+        if (line > 0 && firstField(lines[line - 1].text) > firstField(lines[line].text))
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> checkSearch(std::string_view name, std::string_view text)
+{
+    const auto lines = linesOf(text);
+    const bool sorted = isSortedForSearch(lines);
+    LineReader reader(fixture::memoryOpener({{std::string(name), std::string(text)}})(name));
+    std::size_t searched = 0;
+    for (const Line& line : lines) {
+        const std::string key(firstField(line.text));
+        if (key.empty())
+            continue;
+        if (++searched > maxKeysSearched)
+            break;
+        const auto found = reader.findLine(key);
+        if (found && firstField(*found) != key)
+            return std::string(name) + ": searching \"" + key + "\" gave a line of another first field";
+        if (!found && sorted)
+            return std::string(name) + ": sorted, yet \"" + key + "\" was not found";
+    }
+    return std::nullopt;
+}
+
+bool isPrintableAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+std::optional<std::string> checkParsers(const FileSection& section, std::string_view text)
+{
+    for (const Line& line : linesOf(text)) {
+        switch (section.kind) {
+        case FileKind::Index:
+            if (const auto parsed = wndb::parseIndexLine(line.text, section.partOfSpeech)) {
+                if (parsed->synsetOffsets.empty() || parsed->synsetOffsets.size() > maxSensesPerEntry)
+                    return section.name + ": an index line gave " + std::to_string(parsed->synsetOffsets.size()) + " offsets";
+                if (parsed->lemma.empty() || parsed->lemma != firstField(line.text))
+                    return section.name + ": an index line gave a lemma other than its first field";
+            }
+            break;
+        case FileKind::Data:
+            if (const auto gloss = wndb::parseDataLine(line.text, line.start, section.partOfSpeech)) {
+                if (gloss->empty() || gloss->size() > wndb::maxGlossBytes || !isPrintableAscii(*gloss))
+                    return section.name + ": a gloss that is empty, too long or not printable";
+            }
+            break;
+        case FileKind::Exceptions: {
+            const auto baseForms = wndb::parseExceptionLine(line.text);
+            if (baseForms.size() > wndb::maxExceptionBaseForms)
+                return section.name + ": too many base forms";
+            if (std::any_of(baseForms.begin(), baseForms.end(), [](std::string_view form) { return form.empty(); }))
+                return section.name + ": an empty base form";
+            break;
+        }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkEntries(std::string_view word, const std::vector<Entry>& entries)
+{
+    const std::string about = "looking up \"" + std::string(word) + "\": ";
+    for (const Entry& entry : entries) {
+        if (entry.baseForm.empty())
+            return about + "an entry without a base form";
+        if (entry.glosses.empty() || entry.glosses.size() > maxSensesPerEntry)
+            return about + "an entry of " + std::to_string(entry.glosses.size()) + " glosses";
+        for (const auto& gloss : entry.glosses) {
+            if (gloss.empty() || gloss.size() > wndb::maxGlossBytes || !isPrintableAscii(gloss))
+                return about + "a gloss that is empty, too long or not printable";
+        }
+    }
+    if (detailsText(entries).empty() != entries.empty())
+        return about + "details do not match the entries";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> findBrokenRule(std::string_view input)
+{
+    const auto sections = split(input, sectionSeparator);
+    fixture::Files files;
+    const auto named = fileSections();
+    for (std::size_t file = 0; file < named.size() && file + 1 < sections.size(); ++file) {
+        const std::string_view text = sections[file + 1];
+        files[named[file].name] = std::string(text);
+        if (auto broken = checkSearch(named[file].name, text))
+            return broken;
+        if (auto broken = checkParsers(named[file], text))
+            return broken;
+    }
+
+    auto words = split(sections.front(), "\n");
+    words.resize(std::min(words.size(), maxWords));
+    Dictionary used(fixture::memoryOpener(files));
+    for (const auto word : words) {
+        const auto entries = used.lookUp(word);
+        if (auto broken = checkEntries(word, entries))
+            return broken;
+        if (Dictionary(fixture::memoryOpener(files)).lookUp(word) != entries)
+            return "looking up \"" + std::string(word) + "\" with fresh files gave other entries";
+    }
+    return std::nullopt;
+}
+
+}  // namespace dictionary::checks

@@ -1,0 +1,170 @@
+#include "tests/dictionary/wndb_fixture.h"
+
+#include "dictionary/database_file.h"
+#include "dictionary/wndb.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace dictionary::fixture {
+
+namespace {
+
+class MemoryFile final : public RandomAccessFile {
+public:
+    explicit MemoryFile(std::string text) : text_(std::move(text)) {}
+
+    std::uint64_t size() const noexcept override { return text_.size(); }
+
+    std::size_t readAt(std::uint64_t offset, std::span<char> into) noexcept override
+    {
+        if (offset >= text_.size())
+            return 0;
+        const std::size_t count = std::min<std::size_t>(into.size(), text_.size() - static_cast<std::size_t>(offset));
+        std::memcpy(into.data(), text_.data() + offset, count);
+        return count;
+    }
+
+private:
+    std::string text_;
+};
+
+char posLetter(PartOfSpeech partOfSpeech)
+{
+    switch (partOfSpeech) {
+    case PartOfSpeech::Noun: return 'n';
+    case PartOfSpeech::Verb: return 'v';
+    case PartOfSpeech::Adjective: return 'a';
+    case PartOfSpeech::Adverb: return 'r';
+    }
+    return 'n';
+}
+
+std::string sortedText(std::vector<std::string> lines, bool withLicence)
+{
+    std::sort(lines.begin(), lines.end());
+    std::string text = withLicence ? licenceLines() : std::string();
+    for (const auto& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
+std::string glossOf(std::string_view lemma, PartOfSpeech partOfSpeech, int sense)
+{
+    return "sense " + std::to_string(sense) + " of the " + std::string(nameOf(partOfSpeech)) + " " + std::string(lemma);
+}
+
+Files smallDatabase()
+{
+    DatabaseBuilder builder;
+    const auto addWord = [&builder](PartOfSpeech partOfSpeech, std::string_view lemma, int senses) {
+        std::vector<std::string> glosses;
+        for (int sense = 1; sense <= senses; ++sense)
+            glosses.push_back(glossOf(lemma, partOfSpeech, sense));
+        builder.addWord(partOfSpeech, lemma, {glosses.begin(), glosses.end()});
+    };
+    using enum PartOfSpeech;
+    addWord(Noun, "box", 2);
+    addWord(Noun, "goose", 4);
+    addWord(Noun, "run", 1);
+    addWord(Noun, "timescale", 1);
+    addWord(Noun, "bucketful", 1);
+    addWord(Noun, "ax", 1);
+    addWord(Noun, "axis", 1);
+    addWord(Verb, "box", 2);
+    addWord(Verb, "run", 3);
+    addWord(Adjective, "big", 1);
+    addWord(Adjective, "tall", 1);
+    addWord(Adjective, "nice", 1);
+    addWord(Adverb, "fast", 1);
+    const auto chop = builder.addSynset(Verb, "axe", glossOf("axe", Verb, 1));
+    builder.addLemma(Verb, "ax", {chop});
+    builder.addLemma(Verb, "axe", {chop});
+    builder.addException(Noun, "axes", "ax axis");
+    builder.addException(Noun, "geese", "goose");
+    builder.addException(Verb, "ran", "run");
+    builder.addException(Adjective, "bigger", "big");
+    return builder.files();
+}
+
+std::string licenceLines()
+{
+    return "  1 This fixture stands in for a dictionary's licence lines.  \n"
+           "  2 They begin with two spaces and sort before every lemma.  \n";
+}
+
+std::uint64_t DatabaseBuilder::addSynset(PartOfSpeech partOfSpeech, std::string_view word, std::string_view gloss)
+{
+    std::string& data = data_[partOfSpeech];
+    if (data.empty())
+        data = licenceLines();
+    const std::uint64_t offset = data.size();
+    char head[32];
+    std::snprintf(head, sizeof head, "%08llu 05 %c 01 ", static_cast<unsigned long long>(offset), posLetter(partOfSpeech));
+    data += head + std::string(word) + " 0 001 @ 00001740 n 0000 | " + std::string(gloss) + "  \n";
+    return offset;
+}
+
+void DatabaseBuilder::addLemma(PartOfSpeech partOfSpeech, std::string_view lemma,
+                               const std::vector<std::uint64_t>& offsets)
+{
+    const std::string count = std::to_string(offsets.size());
+    std::string line = std::string(lemma) + " " + posLetter(partOfSpeech) + " " + count + " 2 @ ~ " + count + " 1";
+    for (const std::uint64_t offset : offsets) {
+        char field[16];
+        std::snprintf(field, sizeof field, " %08llu", static_cast<unsigned long long>(offset));
+        line += field;
+    }
+    index_[partOfSpeech].push_back(line + "  ");
+}
+
+void DatabaseBuilder::addWord(PartOfSpeech partOfSpeech, std::string_view lemma,
+                              const std::vector<std::string_view>& glosses)
+{
+    std::vector<std::uint64_t> offsets;
+    for (const auto gloss : glosses)
+        offsets.push_back(addSynset(partOfSpeech, lemma, gloss));
+    addLemma(partOfSpeech, lemma, offsets);
+}
+
+void DatabaseBuilder::addException(PartOfSpeech partOfSpeech, std::string_view inflected, std::string_view baseForms)
+{
+    exceptions_[partOfSpeech].push_back(std::string(inflected) + " " + std::string(baseForms));
+}
+
+Files DatabaseBuilder::files() const
+{
+    Files files;
+    for (const PartOfSpeech partOfSpeech : wndb::partsOfSpeech) {
+        const auto data = data_.find(partOfSpeech);
+        files[wndb::dataFileName(partOfSpeech)] = data == data_.end() ? licenceLines() : data->second;
+        const auto index = index_.find(partOfSpeech);
+        files[wndb::indexFileName(partOfSpeech)] = sortedText(index == index_.end() ? std::vector<std::string>{} : index->second, true);
+        const auto exceptions = exceptions_.find(partOfSpeech);
+        files[wndb::exceptionFileName(partOfSpeech)] =
+            sortedText(exceptions == exceptions_.end() ? std::vector<std::string>{} : exceptions->second, false);
+    }
+    return files;
+}
+
+FileOpener memoryOpener(Files files)
+{
+    return [files = std::move(files)](std::string_view name) -> std::unique_ptr<RandomAccessFile> {
+        const auto file = files.find(name);
+        if (file == files.end())
+            return nullptr;
+        return std::make_unique<MemoryFile>(file->second);
+    };
+}
+
+void writeFiles(const support::TempFolder& folder, const Files& files)
+{
+    for (const auto& [name, text] : files)
+        folder.write(name, text);
+}
+
+}  // namespace dictionary::fixture

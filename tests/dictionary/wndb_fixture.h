@@ -1,0 +1,58 @@
+#pragma once
+
+#include "dictionary/dictionary.h"
+#include "tests/support/temp_folder.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Small databases in the format of wndb(5), written by the tests themselves.
+namespace dictionary::fixture {
+
+// A database's files by name ("index.noun"): their whole text.
+using Files = std::map<std::string, std::string, std::less<>>;
+
+// Builds the files of a database: index and data files open with licence
+// lines, as WordNet's do; index and exception lines are sorted when files()
+// is called.
+class DatabaseBuilder {
+public:
+    // Adds a synset of one word to data.<pos> and gives its offset.
+    std::uint64_t addSynset(PartOfSpeech partOfSpeech, std::string_view word, std::string_view gloss);
+    // Adds an index line listing these synsets, most frequent first.
+    void addLemma(PartOfSpeech partOfSpeech, std::string_view lemma, const std::vector<std::uint64_t>& offsets);
+    // addSynset for each gloss, then addLemma for them all.
+    void addWord(PartOfSpeech partOfSpeech, std::string_view lemma, const std::vector<std::string_view>& glosses);
+    void addException(PartOfSpeech partOfSpeech, std::string_view inflected, std::string_view baseForms);
+
+    Files files() const;
+
+private:
+    std::map<PartOfSpeech, std::string> data_;
+    std::map<PartOfSpeech, std::vector<std::string>> index_;
+    std::map<PartOfSpeech, std::vector<std::string>> exceptions_;
+};
+
+// A few words, enough for every path of a lookup; glossOf gives their glosses.
+//   nouns: box (2 senses), goose (4), run, timescale, bucketful, ax, axis
+//   verbs: box (2), run (3), ax and axe (one sense, the same synset)
+//   adjectives: big, tall, nice;  adverb: fast
+//   exceptions: noun axes -> ax axis, geese -> goose; verb ran -> run;
+//   adjective bigger -> big
+Files smallDatabase();
+// The gloss of sense (1, 2, ...) of lemma in smallDatabase().
+std::string glossOf(std::string_view lemma, PartOfSpeech partOfSpeech, int sense);
+
+// The licence lines that open the index and data files.
+std::string licenceLines();
+
+// Opens files from memory: a name not in files gives nullptr.
+FileOpener memoryOpener(Files files);
+
+// Writes each file into folder.
+void writeFiles(const support::TempFolder& folder, const Files& files);
+
+}  // namespace dictionary::fixture
