@@ -178,11 +178,12 @@ std::string detailsText(const std::vector<Entry>& entries)
     for (const Entry& entry : entries) {
         if (!text.empty())
             text += "\n\n";
-        std::string heading = entry.baseForm;
-        std::replace(heading.begin(), heading.end(), '_', ' ');
-        text += heading + " (" + std::string(nameOf(entry.partOfSpeech)) + ")";
+        const std::size_t headingStart = text.size();
+        text += entry.baseForm;
+        std::replace(text.begin() + static_cast<std::ptrdiff_t>(headingStart), text.end(), '_', ' ');
+        text.append(" (").append(nameOf(entry.partOfSpeech)).append(")");
         for (std::size_t sense = 0; sense < entry.glosses.size(); ++sense)
-            text += "\n" + std::to_string(sense + 1) + ". " + entry.glosses[sense];
+            text.append("\n").append(std::to_string(sense + 1)).append(". ").append(entry.glosses[sense]);
     }
     return text;
 }
