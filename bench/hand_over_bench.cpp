@@ -42,7 +42,7 @@ void HandOver(benchmark::State& state)
 {
     const auto folder = listFolder(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        ui::HangPersonWindow window(folder);
+        ui::HangPersonWindow window(folder / "HangWordList.txt");
         if (!window.Form_Load()) {
             state.SkipWithError("the word list did not load");
             return;
@@ -60,6 +60,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    ui::prepareApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,9 +2,9 @@
 
 namespace startup {
 
-bool openMainWindow(std::unique_ptr<ui::HangPersonWindow>& window, const std::filesystem::path& wordListFolder)
+bool openMainWindow(std::unique_ptr<ui::HangPersonWindow>& window, const std::filesystem::path& wordListFile)
 {
-    window = std::make_unique<ui::HangPersonWindow>(wordListFolder);
+    window = std::make_unique<ui::HangPersonWindow>(wordListFile);
     if (!window->Form_Load())
         return false;
     window->showCentred();

@@ -10,8 +10,9 @@ namespace startup {
 // The splash's hand-over: creates the main window into `window`, which
 // keeps it for the rest of the run, runs its load sequence and shows it.
 // False when the load found no playable word and ended the program instead;
-// the window is then never shown.  An empty folder means the program's own.
+// the window is then never shown.  The window reads exactly wordListFile; an
+// empty path means HangWordList.txt in the folder that holds the program file.
 bool openMainWindow(std::unique_ptr<ui::HangPersonWindow>& window,
-                    const std::filesystem::path& wordListFolder = {});
+                    const std::filesystem::path& wordListFile = {});
 
 }  // namespace startup

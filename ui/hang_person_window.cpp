@@ -6,10 +6,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
-#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
+#include <QLine>
+#include <QList>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
@@ -20,9 +21,8 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstddef>
 #include <future>
-#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -31,45 +31,75 @@
 #include "ui/guess_field.h"
 #include "ui/svg_picture.h"
 #include "ui/toolkit.h"
+#include "ui/twips.h"
 
 namespace ui {
 
 namespace {
 
-// The window is laid out in twips, 15 to the pixel at 96 dots per inch.
-constexpr int twipsPerPixel = 15;
-
-constexpr int pixels(int twips)
+// The pixels a one-pixel line covers, both end points included.
+constexpr QRect lineBox(QLine line)
 {
-    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+    return {QPoint(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
+            QPoint(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()))};
 }
 
-QRect pixelRect(int leftTwips, int topTwips, int widthTwips, int heightTwips)
-{
-    return {pixels(leftTwips), pixels(topTwips), pixels(widthTwips), pixels(heightTwips)};
-}
+// Where the controls stand, converted from the layout's twips.
+namespace design {
+
+constexpr QSize clientArea = twips::size(7620, 7920);
+constexpr QRect txtGuess = twips::rect(2640, 6840, 1215, 495);
+constexpr QRect lblGuess = twips::rect(240, 6960, 2415, 255);
+constexpr QRect cmdSubmit = twips::rect(4440, 6840, 1215, 495);
+constexpr QRect cmdGive = twips::rect(6120, 6855, 1215, 465);
+constexpr QRect lblWrong = twips::rect(5040, 720, 1935, 2895);
+constexpr QRect lblWrongGuess = twips::rect(5400, 240, 1095, 255);
+constexpr QRect lblEnter = twips::rect(2640, 7440, 2535, 255);
+constexpr QRect lblParts = twips::rect(4560, 2880, 2895, 255);
+// Stretched into a box 4 pixels wider and 2 shorter than the client area:
+// its right edge is cut and a grey band shows along the bottom.
+constexpr QRect imgFire = twips::rect(0, 0, 7680, 7890);
+
+// The slots stand at 600-twip steps until Center() places them for a word.
+constexpr std::array<QRect, game::slotCount> lbl1 = [] {
+    std::array<QRect, game::slotCount> boxes{};
+    int left = 240;
+    for (QRect& box : boxes) {
+        box = twips::rect(left, game::slotTopTwips, game::slotSizeTwips, game::slotSizeTwips);
+        left += game::slotPitchTwips;
+    }
+    return boxes;
+}();
+
+// Each part's top left corner; a part keeps its picture's natural size.
+// Together they make Pindle hanging from the rope.
+constexpr std::array<QPoint, game::bodyPartCount> imgBodypart = {
+    twips::point(1560, 720),   // head
+    twips::point(1680, 1680),  // body
+    twips::point(1200, 1680),  // arm reaching to the left
+    twips::point(2610, 1260),  // arm raised to the upper right
+    twips::point(1680, 2360),  // left leg
+    twips::point(2505, 2145),  // right leg
+};
+
+constexpr QRect linEnd = lineBox(twips::line(2160, 240, 2160, 720));
+constexpr QRect linHang = lineBox(twips::line(4440, 240, 2160, 240));
+constexpr QRect linPole = lineBox(twips::line(4440, 5880, 4440, 240));
+constexpr QRect linBase = lineBox(twips::line(2520, 5880, 6240, 5880));
+
+}  // namespace design
 
 const QColor green(0x00, 0xFF, 0x00);
 const QColor lightGrey(0xC0, 0xC0, 0xC0);
 const QColor white(0xFF, 0xFF, 0xFF);
 
-constexpr int clientWidth = 508;
-constexpr int clientHeight = 528;
-
-// The window's texts are set in "MS Sans Serif".  Where the face is missing,
-// Liberation Sans stands in: it has the same widths as the face the layout was
-// made with.  Sizes are in pixels (9.75 pt and 8.25 pt at 96 dots per inch) so
-// that the text fits its fixed boxes whatever the desktop's dots per inch.
+// The window's texts are set in "MS Sans Serif" (prepareApplication() names
+// its stand-in).  Sizes are in pixels (9.75 pt and 8.25 pt at 96 dots per
+// inch) so that the text fits its fixed boxes whatever the desktop's dots per inch.
 enum class FontSize { Large = 13, Small = 11 };
 
 QFont windowFont(FontSize size, bool bold)
 {
-    static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    static_cast<void>(substituted);
-
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(static_cast<int>(size));
     font.setBold(bold);
@@ -102,22 +132,14 @@ QLabel* greenLabel(QWidget* parent, const char* name, const QString& text, const
     return label;
 }
 
-// A gallows line from (x1, y1) to (x2, y2) in twips, one pixel wide, both
-// end points drawn.
-QWidget* gallowsLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2)
+QWidget* gallowsLine(QWidget* parent, const char* name, const QRect& box)
 {
     auto* line = new QWidget(parent);
     line->setObjectName(QString::fromLatin1(name));
-    line->setGeometry(pixels(std::min(x1, x2)), pixels(std::min(y1, y2)),
-                      pixels(std::abs(x2 - x1)) + 1, pixels(std::abs(y2 - y1)) + 1);
+    line->setGeometry(box);
     line->setAutoFillBackground(true);
     setColour(line, QPalette::Window, green);
     return line;
-}
-
-QString resourceName(const char* stem, int index)
-{
-    return QStringLiteral(":/%1%2.svg").arg(QString::fromLatin1(stem)).arg(index);
 }
 
 // Screen-reader texts.  A picture's name says what it shows; the counts say
@@ -145,12 +167,29 @@ QString bodyPartsName(int shownCount)
     return QStringLiteral("%1 of %2 body parts shown").arg(shownCount).arg(game::bodyPartCount);
 }
 
-template <typename Setter>
-void changeIfDifferent(const QString& current, const QString& wanted, Setter set)
+// Each change is an event a screen reader may speak: only real ones are made.
+void showText(QLabel* label, const QString& text)
 {
-    // Each change is an event a screen reader may speak: only real ones.
-    if (current != wanted)
-        set(wanted);
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void showIf(QWidget* control, bool shown)
+{
+    if (control->isHidden() == shown)
+        control->setVisible(shown);
+}
+
+void nameFor(QWidget* control, const QString& name)
+{
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+}
+
+void describeFor(QWidget* control, const QString& description)
+{
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
 }
 
 std::filesystem::path programFolder()
@@ -160,10 +199,10 @@ std::filesystem::path programFolder()
 
 }  // namespace
 
-HangPersonWindow::HangPersonWindow(std::filesystem::path wordListFolder,
+HangPersonWindow::HangPersonWindow(std::filesystem::path wordListFile,
                                    std::unique_ptr<words::RandomSource> random, QWidget* parent)
     : QMainWindow(parent)
-    , wordListFolder_(std::move(wordListFolder))
+    , wordListFile_(std::move(wordListFile))
     , random_(std::move(random))
 {
     setObjectName(QStringLiteral("frmHangPerson"));
@@ -173,7 +212,7 @@ HangPersonWindow::HangPersonWindow(std::filesystem::path wordListFolder,
 
     auto* clientArea = new QWidget(this);
     clientArea->setObjectName(QStringLiteral("clientArea"));
-    clientArea->setFixedSize(clientWidth, clientHeight);
+    clientArea->setFixedSize(design::clientArea);
     clientArea->setAutoFillBackground(true);
     setColour(clientArea, QPalette::Window, lightGrey);
     setCentralWidget(clientArea);
@@ -182,42 +221,20 @@ HangPersonWindow::HangPersonWindow(std::filesystem::path wordListFolder,
 
     buildControls(clientArea);
     buildMenus();
-    wireHandlers();
-    describeForScreenReaders();
 }
 
 HangPersonWindow::~HangPersonWindow() = default;
 
+// Controls are made back to front, each covering those made before it: the
+// body covers the head's lower edge, arms and legs cover the body, and the
+// field and the buttons, made last and in their Tab order, lie above all.
 void HangPersonWindow::buildControls(QWidget* clientArea)
 {
-    imgFire = new SvgPicture(QStringLiteral(":/flames.svg"), clientArea);
-    imgFire->setObjectName(QStringLiteral("imgFire"));
-    // Stretched into a box 4 pixels wider and 2 shorter than the client
-    // area: its right edge is cut and a grey band shows along the bottom.
-    imgFire->setGeometry(pixelRect(0, 0, 7680, 7890));
-
-    const LabelLook largeBoldCentred{FontSize::Large, true, Qt::AlignHCenter};
-    const LabelLook largeBoldLeft{FontSize::Large, true, Qt::AlignLeft};
-    const LabelLook smallBoldCentred{FontSize::Small, true, Qt::AlignHCenter};
-    lblGuess = greenLabel(clientArea, "lblGuess", QStringLiteral("Type your guess here:"),
-                          pixelRect(240, 6960, 2415, 255), largeBoldCentred);
-    lblWrong = greenLabel(clientArea, "lblWrong", QString(), pixelRect(5040, 720, 1935, 2895),
-                          {FontSize::Large, false, Qt::AlignLeft});
-    lblWrong->setWordWrap(true);
-    lblWrongGuess = greenLabel(clientArea, "lblWrongGuess", QStringLiteral("Guesses:"),
-                               pixelRect(5400, 240, 1095, 255), largeBoldLeft);
-    lblEnter = greenLabel(clientArea, "lblEnter", QStringLiteral("Just push ENTER to Submit."),
-                          pixelRect(2640, 7440, 2535, 255), smallBoldCentred);
-    lblParts = greenLabel(clientArea, "lblParts", QStringLiteral("You only get 6 wrong guesses..."),
-                          pixelRect(4560, 2880, 2895, 255), smallBoldCentred);
-
-    for (int index = 1; index <= game::slotCount; ++index) {
+    const auto makeSlot = [this, clientArea](int index) {
         auto* slotLabel = new QLabel(clientArea);
         slotLabel->setObjectName(QStringLiteral("lbl1_%1").arg(index));
         slotLabel->setTextFormat(Qt::PlainText);
-        // Slots stand at 600-twip steps until Center() places them for a word.
-        slotLabel->setGeometry(pixelRect(240 + game::slotPitchTwips * (index - 1), game::slotTopTwips,
-                                         game::slotSizeTwips, game::slotSizeTwips));
+        slotLabel->setGeometry(design::lbl1.at(static_cast<std::size_t>(index - 1)));
         slotLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
         slotLabel->setLineWidth(1);
         slotLabel->setAutoFillBackground(true);
@@ -225,153 +242,133 @@ void HangPersonWindow::buildControls(QWidget* clientArea)
         setColour(slotLabel, QPalette::WindowText, Qt::black);
         slotLabel->setAlignment(Qt::AlignCenter);
         slotLabel->setFont(windowFont(FontSize::Large, false));
+        slotLabel->setAccessibleDescription(QStringLiteral("A letter of the secret word"));
         slotLabel->hide();
-        lbl1[static_cast<std::size_t>(index)] = slotLabel;
-    }
-
-    struct BodyPartBox {
-        int leftTwips;
-        int topTwips;
+        lbl1.at(static_cast<std::size_t>(index - 1)) = slotLabel;
     };
-    // Each part at its natural size; together they make Pindle hanging from the rope.
-    static constexpr std::array<BodyPartBox, game::bodyPartCount> bodyPartBoxes = {{
-        {1560, 720},   // head
-        {1680, 1680},  // body
-        {1200, 1680},  // arm reaching to the left
-        {2610, 1260},  // arm raised to the upper right
-        {1680, 2360},  // left leg
-        {2505, 2145},  // right leg
-    }};
-    for (int index = 1; index <= game::bodyPartCount; ++index) {
-        auto* part = new SvgPicture(resourceName("bodypart", index), clientArea);
+    const auto makeBodyPart = [this, clientArea](int index) {
+        const auto at = static_cast<std::size_t>(index - 1);
+        auto* part = new SvgPicture(QStringLiteral(":/bodypart%1.svg").arg(index), clientArea);
         part->setObjectName(QStringLiteral("imgBodypart_%1").arg(index));
-        const BodyPartBox& box = bodyPartBoxes[static_cast<std::size_t>(index - 1)];
-        part->setGeometry(QRect(QPoint(pixels(box.leftTwips), pixels(box.topTwips)), part->naturalSize()));
+        part->setGeometry(QRect(design::imgBodypart.at(at), part->naturalSize()));
+        part->setAlternativeText(QString::fromLatin1(bodyPartNames.at(at)));
         part->hide();
-        imgBodypart[static_cast<std::size_t>(index)] = part;
-    }
+        imgBodypart.at(at) = part;
+    };
 
-    linEnd = gallowsLine(clientArea, "linEnd", 2160, 240, 2160, 720);
-    linHang = gallowsLine(clientArea, "linHang", 4440, 240, 2160, 240);
-    linPole = gallowsLine(clientArea, "linPole", 4440, 5880, 4440, 240);
-    linBase = gallowsLine(clientArea, "linBase", 2520, 5880, 6240, 5880);
+    imgFire = new SvgPicture(QStringLiteral(":/flames.svg"), clientArea);
+    imgFire->setObjectName(QStringLiteral("imgFire"));
+    imgFire->setGeometry(design::imgFire);
+    imgFire->setAlternativeText(QStringLiteral("Flames"));
+
+    greenLabel(clientArea, "lblGuess", QStringLiteral("Type your guess here:"), design::lblGuess,
+               {FontSize::Large, true, Qt::AlignHCenter});
+    makeSlot(7);
+    gallowsLine(clientArea, "linBase", design::linBase);
+    gallowsLine(clientArea, "linPole", design::linPole);
+    gallowsLine(clientArea, "linHang", design::linHang);
+    gallowsLine(clientArea, "linEnd", design::linEnd);
+    for (const int index : {1, 2, 6, 3, 4, 5})
+        makeBodyPart(index);
+    for (int index = 1; index <= 6; ++index)
+        makeSlot(index);
+
+    lblWrong = greenLabel(clientArea, "lblWrong", QString(), design::lblWrong, {FontSize::Large, false, Qt::AlignLeft});
+    lblWrong->setWordWrap(true);
+    lblWrong->setAccessibleDescription(QStringLiteral("The letters guessed in this game, in alphabetical order"));
+    greenLabel(clientArea, "lblWrongGuess", QStringLiteral("Guesses:"), design::lblWrongGuess,
+               {FontSize::Large, true, Qt::AlignLeft});
+    for (int index = 8; index <= game::slotCount; ++index)
+        makeSlot(index);
+    greenLabel(clientArea, "lblEnter", QStringLiteral("Just push ENTER to Submit."), design::lblEnter,
+               {FontSize::Small, true, Qt::AlignHCenter});
+    lblParts = greenLabel(clientArea, "lblParts", QStringLiteral("You only get 6 wrong guesses..."), design::lblParts,
+                          {FontSize::Small, true, Qt::AlignHCenter});
 
     txtGuess = new GuessField(clientArea);
     txtGuess->setObjectName(QStringLiteral("txtGuess"));
-    txtGuess->setGeometry(pixelRect(2640, 6840, 1215, 495));
+    txtGuess->setGeometry(design::txtGuess);
     txtGuess->setFont(windowFont(FontSize::Large, false));
     txtGuess->setMaxLength(1);
     txtGuess->setAlignment(Qt::AlignCenter);
     txtGuess->setContextMenuPolicy(Qt::PreventContextMenu);
+    txtGuess->setAccessibleName(QStringLiteral("Your guess, one letter"));
+    txtGuess->setAccessibleDescription(QStringLiteral("Type a letter from A to Z, then press Enter"));
 
     // Outside a dialog there is no default button: Enter in the field is
     // wired to cmdSubmit, and a focused button takes Enter as auto-default.
-    const auto commandButton = [clientArea](const char* name, const QString& caption, const QRect& box) {
+    const auto commandButton = [clientArea](const char* name, const QString& caption, const QRect& box,
+                                            const QString& description) {
         auto* button = new QPushButton(caption, clientArea);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(box);
         button->setFont(windowFont(FontSize::Small, false));
         button->setAutoDefault(true);
+        button->setAccessibleDescription(description);
         return button;
     };
-    cmdSubmit = commandButton("cmdSubmit", QStringLiteral("Submit Guess"), pixelRect(4440, 6840, 1215, 495));
-    cmdGive = commandButton("cmdGive", QStringLiteral("Give Up"), pixelRect(6120, 6855, 1215, 465));
+    QPushButton* cmdSubmit = commandButton("cmdSubmit", QStringLiteral("Submit Guess"), design::cmdSubmit,
+                                           QStringLiteral("Checks the letter in your guess against the word"));
+    QPushButton* cmdGive = commandButton("cmdGive", QStringLiteral("Give Up"), design::cmdGive,
+                                         QStringLiteral("Shows the word and ends this game"));
 
-    const auto slotAt = [this](int index) -> QWidget* { return slot(index); };
-    const auto partAt = [this](int index) -> QWidget* { return bodyPart(index); };
-    const std::initializer_list<QWidget*> backToFront = {
-        imgFire, lblGuess, slotAt(7), linBase, linPole, linHang, linEnd,
-        partAt(1), partAt(2), partAt(6), partAt(3), partAt(4), partAt(5),
-        slotAt(1), slotAt(2), slotAt(3), slotAt(4), slotAt(5), slotAt(6),
-        lblWrong, lblWrongGuess,
-        slotAt(8), slotAt(9), slotAt(10), slotAt(11), slotAt(12),
-        lblEnter, lblParts,
-        txtGuess, cmdSubmit, cmdGive,
-    };
-    for (QWidget* control : backToFront)
-        control->raise();
-
-    QWidget::setTabOrder(txtGuess, cmdSubmit);
-    QWidget::setTabOrder(cmdSubmit, cmdGive);
-
-    txtGuess->setAccessibleName(QStringLiteral("Your guess, one letter"));
-    txtGuess->setAccessibleDescription(QStringLiteral("Type a letter from A to Z, then press Enter"));
-    cmdSubmit->setAccessibleDescription(QStringLiteral("Checks the letter in your guess against the word"));
-    cmdGive->setAccessibleDescription(QStringLiteral("Shows the word and ends this game"));
-    lblWrong->setAccessibleDescription(QStringLiteral("The letters guessed in this game, in alphabetical order"));
-    imgFire->setAlternativeText(QStringLiteral("Flames"));
-    for (int index = 1; index <= game::slotCount; ++index)
-        slot(index)->setAccessibleDescription(QStringLiteral("A letter of the secret word"));
-    for (int index = 1; index <= game::bodyPartCount; ++index) {
-        imgBodypart[static_cast<std::size_t>(index)]->setAlternativeText(
-            QString::fromLatin1(bodyPartNames[static_cast<std::size_t>(index - 1)]));
-    }
-}
-
-void HangPersonWindow::buildMenus()
-{
-    const auto menuItem = [this](QMenu* menu, const char* name, const QString& caption, Qt::Key letter) {
-        QAction* item = menu->addAction(caption);
-        item->setObjectName(QString::fromLatin1(name));
-        item->setShortcut(QKeySequence(Qt::CTRL | letter));
-        return item;
-    };
-
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuSubmit = menuItem(mnuFile, "mnuSubmit", QStringLiteral("&Submit Guess"), Qt::Key_S);
-    mnuGive = menuItem(mnuFile, "mnuGive", QStringLiteral("&Give Up"), Qt::Key_G);
-    mnuLine = mnuFile->addSeparator();
-    mnuLine->setObjectName(QStringLiteral("mnuLine"));
-    mnuExit = menuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"), Qt::Key_X);
-
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuRules = menuItem(mnuHelp, "mnuRules", QStringLiteral("&Rules of the Game"), Qt::Key_R);
-    mnuAbout = menuItem(mnuHelp, "mnuAbout", QStringLiteral("&About the Game"), Qt::Key_A);
-
-    txtGuess->letShortcutsPass({mnuSubmit->shortcut(), mnuGive->shortcut(), mnuExit->shortcut(),
-                                mnuRules->shortcut(), mnuAbout->shortcut()});
-}
-
-void HangPersonWindow::wireHandlers()
-{
     connect(cmdSubmit, &QPushButton::clicked, this, &HangPersonWindow::cmdSubmit_Click);
     connect(cmdGive, &QPushButton::clicked, this, &HangPersonWindow::cmdGive_Click);
     connect(txtGuess, &QLineEdit::returnPressed, cmdSubmit, &QPushButton::click);
     connect(txtGuess, &QLineEdit::textChanged, this, &HangPersonWindow::txtGuess_Change);
     connect(txtGuess, &GuessField::pressed, this, &HangPersonWindow::txtGuess_Click);
     connect(txtGuess, &GuessField::keyDown, this, &HangPersonWindow::txtGuess_KeyDown);
+}
 
-    connect(mnuSubmit, &QAction::triggered, this, &HangPersonWindow::mnuSubmit_Click);
-    connect(mnuGive, &QAction::triggered, this, &HangPersonWindow::mnuGive_Click);
-    connect(mnuExit, &QAction::triggered, this, &HangPersonWindow::mnuExit_Click);
-    connect(mnuRules, &QAction::triggered, this, &HangPersonWindow::mnuRules_Click);
-    connect(mnuAbout, &QAction::triggered, this, &HangPersonWindow::mnuAbout_Click);
+void HangPersonWindow::buildMenus()
+{
+    QList<QKeySequence> shortcuts;
+    const auto menuItem = [this, &shortcuts](QMenu* menu, const char* name, const QString& caption, Qt::Key letter,
+                                             void (HangPersonWindow::*handler)()) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        item->setShortcut(QKeySequence(Qt::CTRL | letter));
+        shortcuts.append(item->shortcut());
+        connect(item, &QAction::triggered, this, handler);
+    };
+
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    menuItem(mnuFile, "mnuSubmit", QStringLiteral("&Submit Guess"), Qt::Key_S, &HangPersonWindow::mnuSubmit_Click);
+    menuItem(mnuFile, "mnuGive", QStringLiteral("&Give Up"), Qt::Key_G, &HangPersonWindow::mnuGive_Click);
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuLine"));
+    menuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"), Qt::Key_X, &HangPersonWindow::mnuExit_Click);
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    menuItem(mnuHelp, "mnuRules", QStringLiteral("&Rules of the Game"), Qt::Key_R, &HangPersonWindow::mnuRules_Click);
+    menuItem(mnuHelp, "mnuAbout", QStringLiteral("&About the Game"), Qt::Key_A, &HangPersonWindow::mnuAbout_Click);
+
+    txtGuess->letShortcutsPass(shortcuts);
 }
 
 QLabel* HangPersonWindow::slot(int index) const
 {
-    return lbl1.at(static_cast<std::size_t>(index));
+    return lbl1.at(static_cast<std::size_t>(index - 1));
 }
 
 QWidget* HangPersonWindow::bodyPart(int index) const
 {
-    return imgBodypart.at(static_cast<std::size_t>(index));
+    return imgBodypart.at(static_cast<std::size_t>(index - 1));
 }
 
 bool HangPersonWindow::Form_Load()
 {
     if (!random_)
         random_ = std::make_unique<words::TimeSeededRandom>(words::secondsSinceLocalMidnight());
-    lblWrong->setText(QStringLiteral(" "));
     ProcessPendingEvents();
 
-    const std::filesystem::path folder = wordListFolder_.empty() ? programFolder() : wordListFolder_;
+    const std::filesystem::path file =
+        wordListFile_.empty() ? programFolder() / "HangWordList.txt" : wordListFile_;
     // The list is read on a second thread while this one draws the flames for
     // the first paint: with a long list the player waits for the longer of
     // the two, not for both.
-    auto reading = std::async(std::launch::async, words::readWordList, folder / "HangWordList.txt");
+    auto reading = std::async(std::launch::async, [&file] { return words::readWordList(file); });
     imgFire->prepare();
     words::WordListRead read = reading.get();
     if (read.words.empty()) {
@@ -383,7 +380,6 @@ bool HangPersonWindow::Form_Load()
 
     GetWord();
     Center();
-    describeForScreenReaders();
     return true;
 }
 
@@ -404,23 +400,47 @@ void HangPersonWindow::GetWord()
         game_->startNewGame(std::move(word));
     else
         game_.emplace(std::move(word));
+    wordOnView_ = false;
+    showGame();
 }
 
 void HangPersonWindow::Center()
 {
     const game::SlotRow row = game::centerSlots(game_->wordLength());
     for (int index = 1; index <= game::slotCount; ++index) {
-        const float leftTwips = row.leftTwips[static_cast<std::size_t>(index - 1)];
-        slot(index)->move(pixels(static_cast<int>(leftTwips)), pixels(game::slotTopTwips));
+        const float leftTwips = row.leftTwips.at(static_cast<std::size_t>(index - 1));
+        slot(index)->move(twips::point(static_cast<int>(leftTwips), game::slotTopTwips));
     }
-    for (int index = 1; index <= row.shownCount; ++index)
-        slot(index)->show();
+    wordOnView_ = true;
+    showGame();
 }
 
-void HangPersonWindow::ResetSlots()
+void HangPersonWindow::showGame()
 {
-    for (int index = 1; index <= game::slotCount; ++index)
-        slot(index)->clear();
+    const game::Game& shown = *game_;
+    const int shownSlots = wordOnView_ ? shown.wordLength() : 0;
+    for (int position = 1; position <= game::slotCount; ++position) {
+        QLabel* slotLabel = slot(position);
+        const char letter = shown.revealedLetter(position);
+        const QString text = letter == '\0' ? QString() : QString(QChar::fromLatin1(letter));
+        const bool onView = position <= shownSlots;
+        showText(slotLabel, text);
+        showIf(slotLabel, onView);
+        // Hidden slots go nameless: a reader that ignores their state says nothing.
+        nameFor(slotLabel, onView ? slotName(position, shownSlots, text) : QString());
+    }
+
+    const QString caption = QString::fromStdString(shown.guessedLettersCaption());
+    showText(lblWrong, caption);
+    nameFor(lblWrong, guessedLettersName(caption));
+
+    const int partsShown = shown.partsShown();
+    const QString partsName = bodyPartsName(partsShown);
+    for (int index = 1; index <= game::bodyPartCount; ++index) {
+        showIf(bodyPart(index), index <= partsShown);
+        describeFor(bodyPart(index), partsName);
+    }
+    describeFor(lblParts, partsName);
 }
 
 void HangPersonWindow::cmdSubmit_Click()
@@ -436,15 +456,8 @@ void HangPersonWindow::cmdSubmit_Click()
         return;
     }
 
-    const char guess = result.upperCasedField.front();
-    for (int position = 1; position <= game_->wordLength(); ++position) {
-        if (game_->revealedLetter(position) == guess)
-            slot(position)->setText(QString(QChar::fromLatin1(guess)));
-    }
-    lblWrong->setText(QString::fromStdString(game_->guessedLettersCaption()));
-    if (result.kind == game::GuessResult::Kind::NewWrong)
-        bodyPart(game_->partsShown())->show();
-    describeForScreenReaders();
+    // The guess shows before the first box opens.
+    showGame();
     for (const game::Message& announcement : result.announcements)
         ShowMessage(announcement);
     if (result.gameOver && !PlayAgain())
@@ -463,53 +476,20 @@ void HangPersonWindow::cmdGive_Click()
 bool HangPersonWindow::PlayAgain()
 {
     const game::Answer answer = ShowMessage(game::messages::playAgain());
-    const int finishedWordLength = game_->wordLength();
-    for (int index = 1; index <= finishedWordLength; ++index)
-        slot(index)->hide();
-    describeForScreenReaders();
+    // Whatever the answer, the finished word's slots go; on No the rest of
+    // the finished game stays on view as the program ends.
+    wordOnView_ = false;
+    showGame();
     if (answer == game::Answer::No) {
         EndProgram();
         return false;
     }
 
-    lblWrong->setText(QStringLiteral(" "));
     GetWord();
-    for (int index = 1; index <= game::bodyPartCount; ++index)
-        bodyPart(index)->hide();
-    ResetSlots();
     Center();
-    describeForScreenReaders();
     txtGuess->setText(QString());
     txtGuess->setFocus();
     return true;
-}
-
-void HangPersonWindow::describeForScreenReaders()
-{
-    int shownSlots = 0;
-    for (int index = 1; index <= game::slotCount; ++index)
-        shownSlots += slot(index)->isHidden() ? 0 : 1;
-    // Hidden slots go nameless: a reader that ignores their state says nothing.
-    for (int index = 1; index <= game::slotCount; ++index) {
-        QLabel* slotLabel = slot(index);
-        const QString name = slotLabel->isHidden() ? QString() : slotName(index, shownSlots, slotLabel->text());
-        changeIfDifferent(slotLabel->accessibleName(), name, [slotLabel](const QString& text) {
-            slotLabel->setAccessibleName(text);
-        });
-    }
-
-    changeIfDifferent(lblWrong->accessibleName(), guessedLettersName(lblWrong->text()),
-                      [this](const QString& text) { lblWrong->setAccessibleName(text); });
-
-    int shownParts = 0;
-    for (int index = 1; index <= game::bodyPartCount; ++index)
-        shownParts += bodyPart(index)->isHidden() ? 0 : 1;
-    const QString partsCount = bodyPartsName(shownParts);
-    for (QWidget* control : {bodyPart(1), bodyPart(2), bodyPart(3), bodyPart(4), bodyPart(5), bodyPart(6),
-                             static_cast<QWidget*>(lblParts)}) {
-        changeIfDifferent(control->accessibleDescription(), partsCount,
-                          [control](const QString& text) { control->setAccessibleDescription(text); });
-    }
 }
 
 void HangPersonWindow::txtGuess_Change()

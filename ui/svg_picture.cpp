@@ -37,10 +37,13 @@ SvgPicture::SvgPicture(const QString& resource, QWidget* parent)
     , resource_(resource)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void installPictureAccessibility()
+{
     // Only puts the factory on a list: the accessibility bridge starts later,
     // when a screen reader first asks.
-    static const bool factoryInstalled = (QAccessible::installFactory(accessiblePicture), true);
-    static_cast<void>(factoryInstalled);
+    QAccessible::installFactory(accessiblePicture);
 }
 
 QSize SvgPicture::naturalSize() const

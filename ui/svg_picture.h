@@ -46,6 +46,10 @@ private:
     QPixmap rendered_;  // at size() x devicePixelRatioF(), remade when either changes
 };
 
+// Lets screen readers see every SvgPicture as a graphic with its alternative
+// text.  Once per program, before a reader asks: prepareApplication() does it.
+void installPictureAccessibility();
+
 // The program's icon, Pindle's head on grey, for every window.
 QIcon programIcon();
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFont>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#include "ui/svg_picture.h"
 
 namespace ui {
 
@@ -130,6 +133,12 @@ game::Answer showRealMessage(const game::Message& message)
 }
 
 }  // namespace
+
+void prepareApplication()
+{
+    installPictureAccessibility();
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
 
 game::Answer ShowMessage(const game::Message& message)
 {

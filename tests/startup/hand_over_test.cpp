@@ -64,7 +64,7 @@ private Q_SLOTS:
 
         std::unique_ptr<ui::HangPersonWindow> mainWindow;
         startup::SplashWindow splash(
-            [&] { return startup::openMainWindow(mainWindow, folder.path().toStdString()); });
+            [&] { return startup::openMainWindow(mainWindow, folder.filePath("HangWordList.txt").toStdString()); });
         Recorded recorded;
         ui::setMessageHandler([&](const game::Message& message) {
             recorded.titles.push_back(message.title);
@@ -93,7 +93,7 @@ private Q_SLOTS:
         std::ofstream(folder.filePath(QStringLiteral("HangWordList.txt")).toStdString()) << "pindle\n";
         std::unique_ptr<ui::HangPersonWindow> mainWindow;
         startup::SplashWindow splash(
-            [&] { return startup::openMainWindow(mainWindow, folder.path().toStdString()); });
+            [&] { return startup::openMainWindow(mainWindow, folder.filePath("HangWordList.txt").toStdString()); });
         splash.showCentred();
         tick(splash.tmrVisible());
 

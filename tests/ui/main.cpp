@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/toolkit.h"
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -13,5 +15,6 @@ int main(int argc, char** argv)
     // Death tests fork; re-running the program is safe beside Qt's threads.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QApplication application(argc, argv);
+    ui::prepareApplication();
     return RUN_ALL_TESTS();
 }

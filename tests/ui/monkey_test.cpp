@@ -152,6 +152,9 @@ protected:
     {
         const game::Game& game = window->game();
         const std::string previousTitle = std::exchange(lastBoxTitle_, message.title);
+        // Every box finds the window up to date: the guess that ends a game shows before its boxes.
+        if (const std::string wrong = windowDisagreement(); !wrong.empty())
+            noteFault("while the box \"" + message.title + "\" shows: " + wrong);
         if (message == game::messages::guessedTheWord()) {
             ++tally_.won;
             tally_.longestWordWon = std::max(tally_.longestWordWon, game.wordLength());
@@ -194,6 +197,28 @@ protected:
     // The first broken rule of the game state as the player sees it, or "".
     std::string brokenInvariant() const
     {
+        if (std::string broken = brokenGameRule(); !broken.empty())
+            return broken;
+        if (std::string wrong = windowDisagreement(); !wrong.empty())
+            return wrong;
+
+        const QString text = field()->text();
+        if (text.size() > 1)
+            return "the field holds \"" + text.toStdString() + "\"";
+        if (text.size() == 1 && text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z'))
+            return "the field holds a lower-case letter";
+
+        // The player can always type: the keys go to an open menu or to the window.
+        const QWidget* focus = QApplication::focusWidget();
+        if (QApplication::activePopupWidget() == nullptr && (focus == nullptr || !window->isAncestorOf(focus)))
+            return "the keyboard focus is outside the window";
+        return {};
+    }
+
+    // The first rule broken by the game in play, or "": its counts, its list
+    // and its revealed letters must all follow from its word and its guesses.
+    std::string brokenGameRule() const
+    {
         const game::Game& game = window->game();
         std::ostringstream out;
         const int length = game.wordLength();
@@ -206,14 +231,6 @@ protected:
         const int parts = game.partsShown();
         if (parts < 0 || parts > game::bodyPartCount)
             return "partsShown is " + std::to_string(parts);
-        for (int index = 1; index <= game::bodyPartCount; ++index) {
-            if (window->bodyPart(index)->isHidden() == (index <= parts)) {
-                out << "body part " << index << (index <= parts ? " is hidden" : " shows") << " with partsShown "
-                    << parts;
-                return out.str();
-            }
-        }
-
         if (game.lettersFound() < 0 || game.lettersFound() > length)
             return "lettersFound is " + std::to_string(game.lettersFound()) + " for a word of " +
                    std::to_string(length);
@@ -223,14 +240,11 @@ protected:
             if (guessed[index] < 'A' || guessed[index] > 'Z')
                 return "the guessed list holds a character that is no letter";
             if (index > 0 && guessed[index - 1] >= guessed[index])
-                return "the guessed list is not distinct and ascending: " + std::string(guessed);
+                return "the guessed list is not distinct and ascending: " + guessed;
         }
         const std::string expectedCaption = caption(guessed);
         if (game.guessedLettersCaption() != expectedCaption)
             return "the game's caption is \"" + game.guessedLettersCaption() + "\", its list rebuilds \"" +
-                   expectedCaption + "\"";
-        if (guessedLetters().toStdString() != expectedCaption)
-            return "lblWrong shows \"" + guessedLetters().toStdString() + "\", the list rebuilds \"" +
                    expectedCaption + "\"";
         const auto wrongGuesses = std::count_if(guessed.begin(), guessed.end(), [&](char letter) {
             return word.find(letter) == std::string::npos;
@@ -240,6 +254,61 @@ protected:
                    std::to_string(parts);
 
         int revealed = 0;
+        for (int index = 1; index <= length; ++index) {
+            const char letter = game.revealedLetter(index);
+            const char inWord = word[static_cast<std::size_t>(index - 1)];
+            const bool listed = guessed.find(inWord) != std::string::npos;
+            if (letter != (listed ? inWord : '\0')) {
+                out << "slot " << index << " of " << word << " reveals '" << letter << "' with "
+                    << expectedCaption << "listed";
+                return out.str();
+            }
+            revealed += letter == '\0' ? 0 : 1;
+        }
+        if (revealed != game.lettersFound())
+            return std::to_string(revealed) + " slots are revealed but lettersFound is " +
+                   std::to_string(game.lettersFound());
+        return {};
+    }
+
+    // The first control that does not show the game, to the eye or to a
+    // screen reader, or "".  Holds from the first word on, while boxes are
+    // open too, until the answer to "Play Again?" puts the word away.
+    std::string windowDisagreement() const
+    {
+        const game::Game& game = window->game();
+        std::ostringstream out;
+        const int length = game.wordLength();
+        const int parts = game.partsShown();
+        const std::string partsDescription = std::to_string(parts) + " of 6 body parts shown";
+        for (int index = 1; index <= game::bodyPartCount; ++index) {
+            const QWidget* part = window->bodyPart(index);
+            if (part->isHidden() == (index <= parts)) {
+                out << "body part " << index << (index <= parts ? " is hidden" : " shows") << " with partsShown "
+                    << parts;
+                return out.str();
+            }
+            if (part->accessibleDescription().toStdString() != partsDescription)
+                return "body part " + std::to_string(index) + " is described as \"" +
+                       part->accessibleDescription().toStdString() + "\" with partsShown " + std::to_string(parts);
+        }
+        const std::string partsCaptionDescription = control<QLabel>("lblParts")->accessibleDescription().toStdString();
+        if (partsCaptionDescription != partsDescription)
+            return "lblParts is described as \"" + partsCaptionDescription + "\" with partsShown " +
+                   std::to_string(parts);
+
+        const std::string guessed = game.guessedLetters();
+        const std::string expectedCaption = caption(guessed);
+        if (guessedLetters().toStdString() != expectedCaption)
+            return "lblWrong shows \"" + guessedLetters().toStdString() + "\", the list rebuilds \"" +
+                   expectedCaption + "\"";
+        // The caption without its last blank: "A E T".
+        const std::string spokenList = expectedCaption.substr(0, expectedCaption.size() - 1);
+        const std::string expectedListName = "Guessed: " + (guessed.empty() ? std::string("none") : spokenList);
+        const std::string listName = control<QLabel>("lblWrong")->accessibleName().toStdString();
+        if (listName != expectedListName)
+            return "lblWrong is named \"" + listName + "\", the list is \"" + guessed + "\"";
+
         for (int index = 1; index <= game::slotCount; ++index) {
             const QLabel* slot = window->slot(index);
             if (slot->isHidden() == (index <= length)) {
@@ -251,38 +320,25 @@ protected:
                 // A slot keeps nothing from an earlier word for a longer one to show.
                 if (!slot->text().isEmpty())
                     return "hidden slot " + std::to_string(index) + " still holds " + slot->text().toStdString();
+                if (!slot->accessibleName().isEmpty())
+                    return "hidden slot " + std::to_string(index) + " is named " +
+                           slot->accessibleName().toStdString();
                 continue;
             }
             const char letter = game.revealedLetter(index);
-            const char inWord = word[static_cast<std::size_t>(index - 1)];
-            const bool listed = guessed.find(inWord) != std::string::npos;
-            if (letter != (listed ? inWord : '\0')) {
-                out << "slot " << index << " of " << word << " reveals '" << letter << "' with "
-                    << expectedCaption << "listed";
-                return out.str();
-            }
             const QString expectedText = letter == '\0' ? QString() : QString(QChar::fromLatin1(letter));
             if (slot->text() != expectedText) {
                 out << "slot " << index << " shows \"" << slot->text().toStdString() << "\", the game has '"
                     << (letter == '\0' ? ' ' : letter) << "'";
                 return out.str();
             }
-            revealed += letter == '\0' ? 0 : 1;
+            const std::string expectedName = "Letter " + std::to_string(index) + " of " + std::to_string(length) +
+                                             ", " +
+                                             (letter == '\0' ? std::string("not yet guessed") : std::string(1, letter));
+            if (slot->accessibleName().toStdString() != expectedName)
+                return "slot " + std::to_string(index) + " is named \"" + slot->accessibleName().toStdString() +
+                       "\", not \"" + expectedName + "\"";
         }
-        if (revealed != game.lettersFound())
-            return std::to_string(revealed) + " slots are revealed but lettersFound is " +
-                   std::to_string(game.lettersFound());
-
-        const QString text = field()->text();
-        if (text.size() > 1)
-            return "the field holds \"" + text.toStdString() + "\"";
-        if (text.size() == 1 && text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z'))
-            return "the field holds a lower-case letter";
-
-        // The player can always type: the keys go to an open menu or to the window.
-        const QWidget* focus = QApplication::focusWidget();
-        if (QApplication::activePopupWidget() == nullptr && (focus == nullptr || !window->isAncestorOf(focus)))
-            return "the keyboard focus is outside the window";
         return {};
     }
 

@@ -15,7 +15,7 @@ bool WindowTest::load(const char* wordList, std::vector<float> draws)
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(wordList);
     }
-    window = std::make_unique<ui::HangPersonWindow>(std::filesystem::path(folder.path().toStdString()),
+    window = std::make_unique<ui::HangPersonWindow>(std::filesystem::path(listPath.toStdString()),
                                                     std::make_unique<ScriptedRandom>(std::move(draws)));
     return window->Form_Load();
 }
