@@ -1,6 +1,5 @@
 #include "startup/main_window_opener.h"
 #include "startup/splash_window.h"
-#include "ui/toolkit.h"
 
 #include <QApplication>
 
@@ -11,7 +10,7 @@ int main(int argc, char* argv[])
     // The game takes nothing from its command line: Qt sees only the program's name.
     int programNameOnly = argc > 0 ? 1 : 0;
     QApplication application(programNameOnly, argv);
-    ui::prepareApplication();
+    startup::prepareApplication();
     QApplication::setApplicationName(QStringLiteral("Hang Pindle"));
     QApplication::setApplicationVersion(QStringLiteral(HANG_PINDLE_VERSION_TEXT));
     QGuiApplication::setDesktopFileName(QStringLiteral(HANG_PINDLE_APP_ID));

@@ -1,6 +1,8 @@
 #include "startup/splash_window.h"
 
 #include "ui/svg_picture.h"
+#include "ui/toolkit.h"
+#include "ui/twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,23 +21,29 @@ namespace startup {
 
 namespace {
 
-// The window's layout in pixels (twips / 15).
-constexpr QSize windowSize{594, 506};
-constexpr QRect titleBox{116, 8, 361, 49};
-constexpr QRect pictureBox{171, 64, 248, 221};
-constexpr QRect loadingBox{174, 288, 249, 33};
-constexpr QSize nooseSize{104, 139};
+namespace twips = ui::twips;
+
+// The window's layout, in twips as designed.
+constexpr QSize windowSize = twips::size(8910, 7590);
+constexpr QRect titleBox = twips::rect(1740, 120, 5415, 735);
+constexpr QRect pictureBox = twips::rect(2565, 960, 3720, 3315);
+constexpr QRect loadingBox = twips::rect(2610, 4320, 3735, 495);
+constexpr QSize nooseSize = twips::size(1560, 2085);
 
 // In the order they are shown: down the left side, along the bottom, up the right.
-constexpr std::array<QPoint, SplashWindow::nooseFrameCount> noosePlaces{{
-    {17, 32}, {17, 184}, {17, 336}, {169, 336}, {320, 336}, {472, 336}, {472, 184}, {472, 32},
-}};
+constexpr std::array<QPoint, SplashWindow::nooseFrameCount> noosePlaces{
+    twips::point(255, 480),   twips::point(255, 2760),  twips::point(255, 5040),  twips::point(2535, 5040),
+    twips::point(4800, 5040), twips::point(7080, 5040), twips::point(7080, 2760), twips::point(7080, 480),
+};
 
-constexpr int borderWidth = 5;
-constexpr QLine borderTop{8, 8, 584, 8};
-constexpr QLine borderLeft{8, 8, 8, 496};
-constexpr QLine borderBottom{8, 496, 584, 496};
-constexpr QLine borderRight{584, 8, 584, 496};
+// A rectangle 120 twips in from the top and left edges, 150 from the right and bottom.
+constexpr std::array borderLines{
+    twips::line(120, 120, 8760, 120),    // top
+    twips::line(120, 120, 120, 7440),    // left
+    twips::line(120, 7440, 8760, 7440),  // bottom
+    twips::line(8760, 120, 8760, 7440),  // right
+};
+constexpr int borderWidth = 5;  // pixels
 
 const QColor magenta{0xFF, 0x00, 0xFF};
 
@@ -52,7 +60,7 @@ protected:
     {
         QPainter painter(this);
         painter.setPen(QPen(palette().color(QPalette::WindowText), borderWidth, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLines(std::array{borderTop, borderLeft, borderBottom, borderRight}.data(), 4);
+        painter.drawLines(borderLines.data(), static_cast<int>(borderLines.size()));
     }
 };
 
@@ -85,15 +93,19 @@ SplashCaption* makeCaption(const QString& objectName, const QString& text, int p
 
 }  // namespace
 
+void prepareApplication()
+{
+    ui::prepareApplication();
+    // Only puts the factory on a list: nothing is named until a screen reader
+    // asks, and asking early would start the accessibility bridge before the
+    // splash is on screen.
+    QAccessible::installFactory(accessibleCaption);
+}
+
 SplashCaption::SplashCaption(QString text, int pointSize, QWidget* parent)
     : QWidget(parent), text_(std::move(text)), pointSize_(pointSize)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Only puts the factory on a list: nothing is named until a screen reader
-    // asks, and asking early would start the accessibility bridge before the
-    // splash is on screen.
-    static const bool factoryInstalled = (QAccessible::installFactory(accessibleCaption), true);
-    static_cast<void>(factoryInstalled);
 }
 
 void SplashCaption::paintEvent(QPaintEvent*)

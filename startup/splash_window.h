@@ -11,6 +11,11 @@ class QTimer;
 
 namespace startup {
 
+// Once per program, after the QApplication exists and before any window:
+// what ui::prepareApplication() does, and screen readers learn to hear the
+// splash's captions.
+void prepareApplication();
+
 // A line of text centred at the top of its box.  It is drawn, not laid out,
 // and its font is not even looked up until it is first painted: that lets
 // the splash reach the screen before the font system has started.

@@ -7,6 +7,14 @@
 
 #include "ui/toolkit.h"
 
+// What the program's windows need set up once the QApplication exists.  A
+// program that opens the splash links splash_test_support, whose own
+// definition sets the application up as the game does.
+[[gnu::weak]] void prepareTestedApplication()
+{
+    ui::prepareApplication();
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -15,6 +23,6 @@ int main(int argc, char** argv)
     // Death tests fork; re-running the program is safe beside Qt's threads.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QApplication application(argc, argv);
-    ui::prepareApplication();
+    prepareTestedApplication();
     return RUN_ALL_TESTS();
 }
