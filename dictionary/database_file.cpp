@@ -12,7 +12,7 @@ namespace {
 
 // What one read fetches at least: a probe of the binary search then finds
 // its whole line, and the next probes close by, in the same window.
-constexpr std::size_t windowBytes = 4096;
+constexpr std::size_t windowBytes = 1024;
 
 class PosixFile final : public RandomAccessFile {
 public:
@@ -135,8 +135,8 @@ std::optional<std::string_view> LineReader::findLine(std::string_view key)
     constexpr std::size_t knownNodes = 256;
     constexpr std::size_t longestKnownField = 64;
     // Once the range is this small, one read fetches all of it.
-    constexpr std::uint64_t lastReadBytes = 16 * 1024;
-    constexpr std::size_t lastLineRoom = 1024;
+    constexpr std::uint64_t lastReadBytes = 4 * 1024;
+    constexpr std::size_t lastLineRoom = 512;
 
     if (knownProbes_.empty())
         knownProbes_.resize(knownNodes);

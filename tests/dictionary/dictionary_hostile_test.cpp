@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -102,6 +103,8 @@ void writeSparseFile(const fs::path& file, std::size_t size)
 }
 
 struct HostileCase {
+    // CTest lists the row by its name.
+    friend void PrintTo(const HostileCase& row, std::ostream* out) { *out << row.name; }
     const char* name;
     std::function<void(Files&)> editFiles;                 // before the files are written
     std::function<void(const fs::path&)> editFolder;       // after

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ private:
 };
 
 struct LookupCase {
+    // CTest lists the row by its name.
+    friend void PrintTo(const LookupCase& row, std::ostream* out) { *out << row.name; }
     const char* name;
     const char* word;
     std::vector<Entry> expected;
@@ -120,6 +123,8 @@ TEST_F(SmallDatabase, MeaningOfReadsTheFolderNamedByWnsearchdir)
 }
 
 struct FolderCase {
+    // CTest lists the row by its name.
+    friend void PrintTo(const FolderCase& row, std::ostream* out) { *out << row.name; }
     const char* name;
     const char* wnsearchdir;  // nullptr: unset
     const char* expected;

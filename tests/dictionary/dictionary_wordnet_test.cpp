@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct Expected {
 };
 
 struct InstalledCase {
+    // CTest lists the row by its name.
+    friend void PrintTo(const InstalledCase& row, std::ostream* out) { *out << row.name; }
     const char* name;
     const char* word;
     std::vector<Expected> expected;

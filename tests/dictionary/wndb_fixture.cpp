@@ -42,6 +42,14 @@ char posLetter(PartOfSpeech partOfSpeech)
     return 'n';
 }
 
+// A synset offset as the files write it: eight digits, zero-filled.
+std::string eightDigits(std::uint64_t offset)
+{
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%08llu", static_cast<unsigned long long>(offset));
+    return digits;
+}
+
 std::string sortedText(std::vector<std::string> lines, bool withLicence)
 {
     std::sort(lines.begin(), lines.end());
@@ -103,9 +111,8 @@ std::uint64_t DatabaseBuilder::addSynset(PartOfSpeech partOfSpeech, std::string_
     if (data.empty())
         data = licenceLines();
     const std::uint64_t offset = data.size();
-    char head[32];
-    std::snprintf(head, sizeof head, "%08llu 05 %c 01 ", static_cast<unsigned long long>(offset), posLetter(partOfSpeech));
-    data += head + std::string(word) + " 0 001 @ 00001740 n 0000 | " + std::string(gloss) + "  \n";
+    data += eightDigits(offset) + " 05 " + posLetter(partOfSpeech) + " 01 " + std::string(word) +
+            " 0 001 @ 00001740 n 0000 | " + std::string(gloss) + "  \n";
     return offset;
 }
 
@@ -114,11 +121,8 @@ void DatabaseBuilder::addLemma(PartOfSpeech partOfSpeech, std::string_view lemma
 {
     const std::string count = std::to_string(offsets.size());
     std::string line = std::string(lemma) + " " + posLetter(partOfSpeech) + " " + count + " 2 @ ~ " + count + " 1";
-    for (const std::uint64_t offset : offsets) {
-        char field[16];
-        std::snprintf(field, sizeof field, " %08llu", static_cast<unsigned long long>(offset));
-        line += field;
-    }
+    for (const std::uint64_t offset : offsets)
+        line += " " + eightDigits(offset);
     index_[partOfSpeech].push_back(line + "  ");
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ using namespace dictionary::wndb;
 using enum dictionary::PartOfSpeech;
 
 struct IndexCase {
+    // CTest lists the row by its name.
+    friend void PrintTo(const IndexCase& row, std::ostream* out) { *out << row.name; }
     const char* name;
     std::string line;
     dictionary::PartOfSpeech partOfSpeech;
@@ -61,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 struct DataCase {
+    // CTest lists the row by its name.
+    friend void PrintTo(const DataCase& row, std::ostream* out) { *out << row.name; }
     const char* name;
     std::string line;
     std::uint64_t offset;
@@ -131,6 +136,8 @@ TEST(IndexSpelling, IsLowerCaseLettersOnly)
 }
 
 struct DetachCase {
+    // CTest lists the row by its name.
+    friend void PrintTo(const DetachCase& row, std::ostream* out) { *out << row.name; }
     const char* name;
     const char* word;
     dictionary::PartOfSpeech partOfSpeech;
