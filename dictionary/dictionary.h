@@ -53,9 +53,10 @@ public:
     // The entries of a word of letters a-z in either case: for each part of
     // speech in the order of PartOfSpeech, the word itself when the index has
     // it, then its other base forms (the exception list's, else those the
-    // suffix rules give).  Only base forms with at least one readable gloss
-    // are given, and only those with a sense not given already in the same
-    // part of speech; empty for anything else.
+    // suffix rules give; a noun in "ful" also its head's, "ful" put back).
+    // Only base forms with at least one readable gloss are given, and only
+    // those with a sense not given already in the same part of speech; empty
+    // for anything else.
     std::vector<Entry> lookUp(std::string_view word);
 
 private:
@@ -71,8 +72,10 @@ std::vector<Entry> lookUp(std::string_view word);
 //
 //   goose (noun)
 //   1. web-footed long-necked typically gregarious migratory aquatic birds ...
-//   2. the flesh of a goose (domestic or wild)
-//   3. a man who is a stupid incompetent fool
+//   2. a man who is a stupid incompetent fool
+//   3. flesh of a goose (domestic or wild)
+//
+// A base form's '_' become spaces.
 std::string detailsText(const std::vector<Entry>& entries);
 
 // detailsText(lookUp(word)): what the boxes that reveal the word show as details.
