@@ -29,6 +29,7 @@
 #include "game/messages.h"
 #include "game/slot_row.h"
 #include "ui/guess_field.h"
+#include "ui/outlined_label.h"
 #include "ui/svg_picture.h"
 #include "ui/toolkit.h"
 #include "ui/twips.h"
@@ -119,10 +120,11 @@ struct LabelLook {
     Qt::Alignment alignment;
 };
 
-// A transparent label in green, keeping its box whatever its text.
+// A transparent label in green with a thin dark outline, readable over the
+// flames, keeping its box whatever its text.
 QLabel* greenLabel(QWidget* parent, const char* name, const QString& text, const QRect& box, LabelLook look)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new OutlinedLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(box);
@@ -174,6 +176,8 @@ void showText(QLabel* label, const QString& text)
         label->setText(text);
 }
 
+// Precondition: the control was shown or hidden once on purpose; a child
+// left alone shows with its parent whatever isHidden() says before.
 void showIf(QWidget* control, bool shown)
 {
     if (control->isHidden() == shown)
@@ -231,10 +235,11 @@ HangPersonWindow::~HangPersonWindow() = default;
 void HangPersonWindow::buildControls(QWidget* clientArea)
 {
     const auto makeSlot = [this, clientArea](int index) {
+        const auto at = static_cast<std::size_t>(index - 1);
         auto* slotLabel = new QLabel(clientArea);
         slotLabel->setObjectName(QStringLiteral("lbl1_%1").arg(index));
         slotLabel->setTextFormat(Qt::PlainText);
-        slotLabel->setGeometry(design::lbl1.at(static_cast<std::size_t>(index - 1)));
+        slotLabel->setGeometry(design::lbl1.at(at));
         slotLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
         slotLabel->setLineWidth(1);
         slotLabel->setAutoFillBackground(true);
@@ -244,7 +249,7 @@ void HangPersonWindow::buildControls(QWidget* clientArea)
         slotLabel->setFont(windowFont(FontSize::Large, false));
         slotLabel->setAccessibleDescription(QStringLiteral("A letter of the secret word"));
         slotLabel->hide();
-        lbl1.at(static_cast<std::size_t>(index - 1)) = slotLabel;
+        lbl1.at(at) = slotLabel;
     };
     const auto makeBodyPart = [this, clientArea](int index) {
         const auto at = static_cast<std::size_t>(index - 1);
@@ -407,10 +412,8 @@ void HangPersonWindow::GetWord()
 void HangPersonWindow::Center()
 {
     const game::SlotRow row = game::centerSlots(game_->wordLength());
-    for (int index = 1; index <= game::slotCount; ++index) {
-        const float leftTwips = row.leftTwips.at(static_cast<std::size_t>(index - 1));
-        slot(index)->move(twips::point(static_cast<int>(leftTwips), game::slotTopTwips));
-    }
+    for (std::size_t at = 0; at < lbl1.size(); ++at)
+        lbl1.at(at)->move(twips::point(static_cast<int>(row.leftTwips.at(at)), game::slotTopTwips));
     wordOnView_ = true;
     showGame();
 }

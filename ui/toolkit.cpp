@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "ui/box_layout.h"
 #include "ui/svg_picture.h"
 
 namespace ui {
@@ -84,17 +85,6 @@ QMessageBox::Icon iconFor(game::MessageStyle style)
     return QMessageBox::NoIcon;
 }
 
-// QMessageBox wraps a long line at blanks to keep itself narrow, which would
-// break the rules' lines in the middle.  Non-breaking spaces keep each line of
-// the prompt whole, so its own line breaks are the only ones.
-QString promptAsShown(const std::string& prompt)
-{
-    QString text = QString::fromStdString(prompt);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char(' '), QChar::Nbsp);
-    return text;
-}
-
 // For screen readers: the prompt as one run of plain words, without the
 // non-breaking spaces and line breaks that hold its shape on screen.
 QString promptAsSpoken(const std::string& prompt)
@@ -108,7 +98,6 @@ game::Answer showRealMessage(const game::Message& message)
     GameBox box(asksYesOrNo);
     box.setWindowTitle(QString::fromStdString(message.title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(promptAsShown(message.prompt));
     const QString spoken = promptAsSpoken(message.prompt);
     box.setAccessibleDescription(spoken);
     if (auto* promptLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
@@ -122,6 +111,7 @@ game::Answer showRealMessage(const game::Message& message)
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
+    layOutBox(box, QString::fromStdString(message.prompt));
     box.exec();
 
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());

@@ -2,10 +2,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -15,9 +19,11 @@
 
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "game/messages.h"
+#include "ui/hang_person_window.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -103,30 +109,86 @@ TEST(InformationBoxes, CarryTheStylesIconAndOneOkButton)
     }
 }
 
-// The box would wrap a long line at its blanks; a prompt must show in the
-// lines it is written in: the rules in ten, the fifth of them empty, and the
-// about sentence, wider than the box likes to be, in one.
-TEST(InformationBoxes, BreakLinesOnlyWhereThePromptDoes)
+QLabel& promptOf(QMessageBox& box)
 {
-    struct Case {
-        game::Message message;
-        int lines;
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr)
+        throw std::runtime_error("the box has no prompt");
+    return *label;
+}
+
+// The prompt's lines as the box shows them, its blanks plain.
+QStringList shownLines(QMessageBox& box)
+{
+    QString shown = promptOf(box).text();
+    shown.replace(QChar::Nbsp, QLatin1Char(' '));
+    return shown.split(QLatin1Char('\n'));
+}
+
+void expectLinesShown(QMessageBox& box, int lines)
+{
+    const QLabel& label = promptOf(box);
+    const int lineHeight = QFontMetrics(label.font()).lineSpacing();
+    EXPECT_GE(label.height(), lines * lineHeight);
+    EXPECT_LT(label.height(), (lines + 1) * lineHeight) << "a line was wrapped";
+}
+
+// The box would wrap a long line at its blanks wherever it liked; the rules
+// must show in the lines they are written in, ten, the fifth of them empty.
+TEST(InformationBoxes, BreakTheRulesOnlyWhereTheyDo)
+{
+    const game::Message rules = game::messages::rules();
+    showAndPlay(rules, [&rules](QMessageBox& box) {
+        EXPECT_EQ(shownLines(box).join(QStringLiteral("\r\n")).toStdString(), rules.prompt);
+        expectLinesShown(box, 10);
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_FALSE(box.isVisible()) << "Esc closes a box with one OK button";
+    });
+}
+
+// The about sentence is wider than the main window on one line: it breaks
+// into two even lines, between its two phrases.
+TEST(InformationBoxes, BreakTheAboutSentenceBetweenItsPhrases)
+{
+    showAndPlay(game::messages::about(), [](QMessageBox& box) {
+        EXPECT_EQ(shownLines(box), QStringList({
+                                       QStringLiteral("Hang Pindle 1.00 was written by the Hang Pindle developers"),
+                                       QStringLiteral("for anyone who likes words and a little gallows humour."),
+                                   }));
+        expectLinesShown(box, 2);
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+}
+
+// Every box the game shows, at whatever scale the test runs: none is wider
+// than the main window, and each leaves its title room in a title bar.
+TEST(BoxWidth, NoBoxIsWiderThanTheMainWindowAndEveryBoxHasRoomForItsTitle)
+{
+    ui::HangPersonWindow mainWindow;
+    mainWindow.ensurePolished();
+    mainWindow.layout()->activate();
+    const int mainWidth = mainWindow.width();
+    ASSERT_GT(mainWidth, 0);
+
+    const game::Message boxes[] = {
+        game::messages::noWords(),      game::messages::ranOutOfGuesses(),   game::messages::theWord("KIWI"),
+        game::messages::theWord("ABCDEFGHIJKL"), game::messages::guessedTheWord(), game::messages::playAgain(),
+        game::messages::rules(),        game::messages::about(),
     };
-    const Case cases[] = {{game::messages::rules(), 10}, {game::messages::about(), 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message.title);
-        showAndPlay(c.message, [&c](QMessageBox& box) {
-            const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            ASSERT_NE(label, nullptr);
-            QString shown = label->text();
-            shown.replace(QChar::Nbsp, QLatin1Char(' '));
-            shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-            EXPECT_EQ(shown.toStdString(), c.message.prompt);
-            const int lineHeight = QFontMetrics(label->font()).lineSpacing();
-            EXPECT_GE(label->height(), c.lines * lineHeight);
-            EXPECT_LT(label->height(), (c.lines + 1) * lineHeight) << "a line was wrapped";
-            QTest::keyClick(&box, Qt::Key_Escape);
-            EXPECT_FALSE(box.isVisible()) << "Esc closes a box with one OK button";
+    for (const game::Message& message : boxes) {
+        SCOPED_TRACE(message.title + ": " + message.prompt);
+        showAndPlay(message, [mainWidth](QMessageBox& box) {
+            EXPECT_LE(box.width(), mainWidth);
+            // The title in bold, and beside it four title-bar buttons as wide as the title is tall.
+            QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+            titleFont.setBold(true);
+            const QFontMetrics title(titleFont);
+            EXPECT_GE(box.width(), title.horizontalAdvance(box.windowTitle()) + 4 * title.height());
+            // The prompt shows whole: its words, in order, none cut.
+            const QLabel& prompt = promptOf(box);
+            EXPECT_LE(QFontMetrics(prompt.font()).boundingRect(prompt.rect(), 0, prompt.text()).width(),
+                      prompt.width());
+            QTest::keyClick(&box, Qt::Key_Return);
         });
     }
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QFontMetrics;
+class QMessageBox;
+
+namespace ui {
+
+// No box is wider than the main window, 7620 twips.
+inline constexpr int widestBoxTwips = 7620;
+
+// Gives the box its prompt and its width.  `prompt` breaks its lines at CR LF.
+// A line that fits the box stays whole; a longer one breaks at blanks into
+// as few lines as fit, as even as those few allow, so that no box is wider
+// than the main window.  The box is at least wide enough for a window
+// manager to show its whole title.  Call it once the box has its title,
+// icon and buttons, before it is shown.
+void layOutBox(QMessageBox& box, const QString& prompt);
+
+// `line` (one line of a prompt, without CR LF) broken at blanks into lines
+// no wider than `room` pixels in `metrics`: as few lines as fit, and of those
+// the most even, so that a sentence breaks into phrases, not a full line and
+// a stub.  The blanks at a break go; a word wider than `room` stands alone.
+QStringList wrappedLine(const QString& line, const QFontMetrics& metrics, int room);
+
+}  // namespace ui
