@@ -76,6 +76,13 @@ bool isTypeOf(std::string_view field, PartOfSpeech partOfSpeech)
     return false;
 }
 
+// Fields begin at the line's first byte: a line that begins with a blank is
+// a licence line, or one whose first field the binary search would not see.
+bool startsWithAField(std::string_view line)
+{
+    return !line.empty() && line.front() != ' ' && line.front() != '\r';
+}
+
 bool isPrintableAscii(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
@@ -126,12 +133,11 @@ std::string exceptionFileName(PartOfSpeech partOfSpeech)
 
 std::optional<IndexLine> parseIndexLine(std::string_view line, PartOfSpeech partOfSpeech)
 {
+    if (!startsWithAField(line))
+        return std::nullopt;
     Fields fields(line);
     IndexLine parsed;
     parsed.lemma = fields.next().value_or("");
-    // Licence lines begin with a space: their first field is empty.
-    if (parsed.lemma.empty() || line.front() == ' ')
-        return std::nullopt;
     const auto pos = fields.next();
     if (!pos || !isTypeOf(*pos, partOfSpeech) || *pos == "s")
         return std::nullopt;
@@ -160,6 +166,8 @@ std::optional<IndexLine> parseIndexLine(std::string_view line, PartOfSpeech part
 std::optional<std::string_view> parseDataLine(std::string_view line, std::uint64_t offset,
                                               PartOfSpeech partOfSpeech)
 {
+    if (!startsWithAField(line))
+        return std::nullopt;
     Fields fields(line);
     if (decimal(fields.next()) != offset || !decimal(fields.next()))
         return std::nullopt;
@@ -181,7 +189,7 @@ std::optional<std::string_view> parseDataLine(std::string_view line, std::uint64
 std::vector<std::string_view> parseExceptionLine(std::string_view line)
 {
     std::vector<std::string_view> baseForms;
-    if (line.empty() || line.front() == ' ')
+    if (!startsWithAField(line))
         return baseForms;
     Fields fields(line);
     fields.next();

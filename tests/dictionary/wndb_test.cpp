@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"OtherPartOfSpeech", "run v 1 0 1 0 01926311  ", Noun, std::nullopt},
         IndexCase{"SatelliteIsNoIndexPos", "big s 1 0 1 0 01382086  ", Adjective, std::nullopt},
         IndexCase{"LicenceLine", "  1 This software and database is being provided  ", Noun, std::nullopt},
+        IndexCase{"CarriageReturnFirst", "\rbox n 1 0 1 0 01926311  ", Noun, std::nullopt},
         IndexCase{"FewerOffsetsThanSynsets", "goose n 3 0 3 0 01855672 07644967  ", Noun, std::nullopt},
         IndexCase{"NoSynsets", "goose n 0 0 0 0  ", Noun, std::nullopt},
         IndexCase{"MorePointersThanFields", "goose n 1 999999999 @ 1 0 01855672  ", Noun, std::nullopt},
@@ -109,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{"ControlCharacter", "00000001 05 n 01 w 0 000 | a\tb", 1, Noun, std::nullopt},
         DataCase{"NotAscii", "00000001 05 n 01 w 0 000 | caf\xC3\xA9", 1, Noun, std::nullopt},
         DataCase{"NulByte", std::string("00000001 05 n 01 w 0 000 | a") + '\0' + "b", 1, Noun, std::nullopt},
+        DataCase{"CarriageReturnFirst", "\r00086000 02 r 01 fast 0 000 | quickly  ", 86000, Adverb, std::nullopt},
         DataCase{"LicenceLine", "  1 This software and database | is being provided  ", 1, Noun, std::nullopt}),
     caseName);
 
@@ -120,6 +122,7 @@ TEST(ExceptionLines, GiveTheirBaseFormsUpToTheLimit)
     EXPECT_EQ(parseExceptionLine("lonely"), Forms{});
     EXPECT_EQ(parseExceptionLine(""), Forms{});
     EXPECT_EQ(parseExceptionLine("  1 licence"), Forms{});
+    EXPECT_EQ(parseExceptionLine("\rgeese goose"), Forms{});
     std::string many = "x";
     for (int form = 0; form < 1000; ++form)
         many += " b" + std::to_string(form);
