@@ -134,7 +134,9 @@ std::optional<std::string_view> LineReader::findLine(std::string_view key)
     // Room for the first eight levels; their fields are lemmas, a few bytes each.
     constexpr std::size_t knownNodes = 256;
     constexpr std::size_t longestKnownField = 64;
-    // Once the range is this small, one read fetches all of it.
+    // Once the range is this small, one read fetches all of it, even when
+    // the steps are known: the next search, for another base form of the
+    // same word, then ends in the same window.
     constexpr std::uint64_t lastReadBytes = 4 * 1024;
     constexpr std::size_t lastLineRoom = 512;
 
