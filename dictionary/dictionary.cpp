@@ -159,9 +159,14 @@ std::vector<Entry> Dictionary::lookUp(std::string_view word)
         return entries;
     for (const PartOfSpeech partOfSpeech : wndb::partsOfSpeech) {
         std::vector<std::uint64_t> shownSynsets;
+        std::size_t given = 0;
         for (const auto& form : files_->candidates(*spelling, partOfSpeech)) {
-            if (auto entry = files_->entryOf(form, partOfSpeech, shownSynsets))
+            if (given == maxEntriesPerPartOfSpeech)
+                break;
+            if (auto entry = files_->entryOf(form, partOfSpeech, shownSynsets)) {
                 entries.push_back(std::move(*entry));
+                ++given;
+            }
         }
     }
     return entries;

@@ -20,6 +20,9 @@ std::string_view nameOf(PartOfSpeech partOfSpeech) noexcept;
 
 // At most this many senses of a base form are given, most frequent first.
 inline constexpr std::size_t maxSensesPerEntry = 3;
+// At most this many base forms of one part of speech are given (WordNet's
+// words have three at the most), which bounds what a damaged database can add.
+inline constexpr std::size_t maxEntriesPerPartOfSpeech = 4;
 
 // One base form of the word in one part of speech, with its senses' glosses
 // (the definition and any example sentences, as the database words them).
@@ -55,8 +58,8 @@ public:
     // it, then its other base forms (the exception list's, else those the
     // suffix rules give; a noun in "ful" also its head's, "ful" put back).
     // Only base forms with at least one readable gloss are given, and only
-    // those with a sense not given already in the same part of speech; empty
-    // for anything else.
+    // those with a sense not given already in the same part of speech, the
+    // first maxEntriesPerPartOfSpeech of them; empty for anything else.
     std::vector<Entry> lookUp(std::string_view word);
 
 private:

@@ -26,7 +26,7 @@ std::string exceptionFileName(PartOfSpeech partOfSpeech);
 
 // A gloss longer than this is no gloss of WordNet's (the longest is about
 // 500 bytes); it keeps a damaged file from filling the box.
-inline constexpr std::size_t maxGlossBytes = 2048;
+inline constexpr std::size_t maxGlossBytes = 1024;
 // An exception line gives at most this many base forms (WordNet's give two).
 inline constexpr std::size_t maxExceptionBaseForms = 8;
 

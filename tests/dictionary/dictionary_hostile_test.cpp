@@ -228,6 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
                         files["noun.exc"] = line + "\n";
                     },
                     noEdit, "geese", std::vector<Entry>{entry(Noun, "goose", {1, 2, 3})}},
+        HostileCase{"ExceptionWithMoreIndexedBaseFormsThanAreGiven",
+                    [](Files& files) { files["noun.exc"] = "geese goose box run timescale bucketful ax axis\n"; },
+                    noEdit, "geese",
+                    std::vector<Entry>{entry(Noun, "goose", {1, 2, 3}), entry(Noun, "box", {1, 2}),
+                                       entry(Noun, "run", {1}), entry(Noun, "timescale", {1})}},
         HostileCase{"ExceptionLineTooLong",
                     [](Files& files) { files["noun.exc"] = "geese goose" + std::string(64 * 1024, ' ') + "\n"; },
                     noEdit, "geese", std::vector<Entry>{}},

@@ -144,6 +144,12 @@ std::optional<std::string> checkParsers(const FileSection& section, std::string_
 std::optional<std::string> checkEntries(std::string_view word, const std::vector<Entry>& entries)
 {
     const std::string about = "looking up \"" + std::string(word) + "\": ";
+    for (const PartOfSpeech partOfSpeech : wndb::partsOfSpeech) {
+        const auto count = std::count_if(entries.begin(), entries.end(),
+                                         [partOfSpeech](const Entry& entry) { return entry.partOfSpeech == partOfSpeech; });
+        if (static_cast<std::size_t>(count) > maxEntriesPerPartOfSpeech)
+            return about + std::to_string(count) + " entries of one part of speech";
+    }
     for (const Entry& entry : entries) {
         if (entry.baseForm.empty())
             return about + "an entry without a base form";

@@ -19,8 +19,9 @@ inline constexpr std::string_view sectionSeparator = "\n%%\n";
 //   file sorted by first field every line's key is found;
 // - each parser gives what its format allows (1 to 3 synset offsets, a
 //   printable gloss of bounded length, a bounded number of base forms);
-// - a lookup gives well-formed entries, the same with fresh files as with
-//   files already used for other words, and details exactly when it gives entries.
+// - a lookup gives well-formed entries, at most maxEntriesPerPartOfSpeech
+//   of a part of speech, the same with fresh files as with files already
+//   used for other words, and details exactly when it gives entries.
 std::optional<std::string> findBrokenRule(std::string_view input);
 
 }  // namespace dictionary::checks
