@@ -106,7 +106,7 @@ private:
     std::size_t length_ = 0;
     std::size_t trailingBlanks_ = 0;
     bool playable_ = true;
-    bool fieldStarted_ = false;
+    bool fieldStarted_ = false;  // a field has begun on this line: a byte of it was read, or a comma ended the one before
 };
 
 const unsigned char* FieldSplitter::appendPlainWords(const unsigned char* p, const unsigned char* end)
@@ -124,6 +124,7 @@ const unsigned char* FieldSplitter::appendPlainWords(const unsigned char* p, con
         --room;
         p += length + 1;
         state_ = State::BeforeField;
+        fieldStarted_ = terminator == ',';
         if (terminator == '\r') {
             if (p == end) {
                 state_ = State::AfterCarriageReturn;
@@ -186,6 +187,7 @@ void FieldSplitter::feed(std::string_view bytes)
 
         case State::BeforeField:
             if (isBlank(c)) {
+                fieldStarted_ = true;
                 ++p;
                 continue;
             }
@@ -225,6 +227,7 @@ void FieldSplitter::feed(std::string_view bytes)
             const unsigned char d = *p++;
             if (d == ',' || d == '\n' || d == '\r') {
                 endField();
+                fieldStarted_ = d == ',';
                 state_ = d == '\r' ? State::AfterCarriageReturn : State::BeforeField;
             } else if (isBlank(d)) {
                 ++trailingBlanks_;
@@ -265,6 +268,7 @@ void FieldSplitter::feed(std::string_view bytes)
             ++p;
             {
                 endField();
+                fieldStarted_ = c == ',';
                 state_ = c == '\r' ? State::AfterCarriageReturn : State::BeforeField;
             }
             continue;
@@ -388,6 +392,32 @@ WordListRead parseWordList(std::string_view text)
     result.outcome = splitter.full() ? ReadOutcome::CapacityReached : ReadOutcome::Complete;
     result.words.releaseUnusedRoom();
     return result;
+}
+
+struct WordListReader::Reading {
+    explicit Reading(std::size_t textBytes) { result.words.reserveFor(textBytes); }
+    WordListRead result;
+    FieldSplitter splitter{result};
+};
+
+WordListReader::WordListReader(std::size_t textBytes) : reading_(std::make_unique<Reading>(textBytes)) {}
+
+WordListReader::~WordListReader() = default;
+
+bool WordListReader::feed(std::string_view piece)
+{
+    if (!reading_->splitter.full())
+        reading_->splitter.feed(piece);
+    return !reading_->splitter.full();
+}
+
+WordListRead WordListReader::finish()
+{
+    reading_->splitter.finish();
+    WordListRead& result = reading_->result;
+    result.outcome = reading_->splitter.full() ? ReadOutcome::CapacityReached : ReadOutcome::Complete;
+    result.words.releaseUnusedRoom();
+    return std::move(result);
 }
 
 WordListRead readWordList(const std::filesystem::path& file)

@@ -96,4 +96,25 @@ WordListRead readWordList(const std::filesystem::path& file);
 // The same rules over text already in memory.
 WordListRead parseWordList(std::string_view text);
 
+// The same rules over a text handed over in pieces of any size: the result
+// is the same wherever the pieces are cut.
+class WordListReader {
+public:
+    // textBytes, when known, is the whole text's size: the list makes room once.
+    explicit WordListReader(std::size_t textBytes = 0);
+    WordListReader(const WordListReader&) = delete;
+    WordListReader& operator=(const WordListReader&) = delete;
+    ~WordListReader();
+
+    // Reads the next piece.  False once the list is full: what follows is not read.
+    bool feed(std::string_view piece);
+
+    // The text has ended after the last piece fed.  Call once.
+    WordListRead finish();
+
+private:
+    struct Reading;
+    std::unique_ptr<Reading> reading_;
+};
+
 }  // namespace words

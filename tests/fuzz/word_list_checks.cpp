@@ -1,7 +1,10 @@
 #include "tests/fuzz/word_list_checks.h"
 
+#include "tests/fuzz/reference_reader.h"
 #include "words/word_list.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 
 namespace words::checks {
@@ -17,6 +20,11 @@ bool isUpperCaseWord(std::string_view word) noexcept
             return false;
     }
     return true;
+}
+
+std::string inQuotes(std::string_view entry)
+{
+    return "\"" + std::string(entry) + "\"";
 }
 
 std::optional<std::string> checkRead(std::string_view text, const WordListRead& read)
@@ -35,12 +43,64 @@ std::optional<std::string> checkRead(std::string_view text, const WordListRead& 
     for (std::size_t position = 1; position <= list.size(); ++position) {
         const std::string_view entry = list.entry(position);
         if (!isUpperCaseWord(game::toUpperAscii(entry)))
-            return "entry " + std::to_string(position) + " \"" + std::string(entry) + "\" is not 1 to 12 letters";
+            return "entry " + std::to_string(position) + " " + inQuotes(entry) + " is not 1 to 12 letters";
         const std::size_t at = text.find(entry, searchFrom);
         if (at == std::string_view::npos)
-            return "entry " + std::to_string(position) + " \"" + std::string(entry) + "\" is not in the text after the one before it";
+            return "entry " + std::to_string(position) + " " + inQuotes(entry) + " is not in the text after the one before it";
         searchFrom = at + entry.size();
     }
+    return std::nullopt;
+}
+
+// What the read gave against what the reference reader gives.
+std::optional<std::string> compareWithReference(const WordListRead& read, const reference::Read& expected)
+{
+    const std::size_t common = std::min(read.words.size(), expected.kept.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (read.words.entry(i + 1) != expected.kept[i])
+            return "entry " + std::to_string(i + 1) + " is " + inQuotes(read.words.entry(i + 1))
+                + ", the reference keeps " + inQuotes(expected.kept[i]);
+    }
+    if (read.words.size() != expected.kept.size())
+        return std::to_string(read.words.size()) + " entries kept, the reference keeps "
+            + std::to_string(expected.kept.size());
+    if (read.refusedFields != expected.refused)
+        return std::to_string(read.refusedFields) + " fields refused, the reference refuses "
+            + std::to_string(expected.refused);
+    if (read.outcome != expected.outcome)
+        return "the outcome is " + std::to_string(static_cast<int>(read.outcome)) + ", the reference's is "
+            + std::to_string(static_cast<int>(expected.outcome));
+    return std::nullopt;
+}
+
+// The text fed in pieces of 0 to 40 bytes, their sizes drawn from a
+// generator seeded with the text's own hash, so an input always cuts the same way.
+WordListRead readInPieces(std::string_view text)
+{
+    std::uint32_t state = 2166136261U;  // FNV-1a
+    for (const char c : text)
+        state = (state ^ static_cast<unsigned char>(c)) * 16777619U;
+    WordListReader reader(text.size());
+    while (!text.empty()) {
+        state = state * 1664525U + 1013904223U;
+        const std::size_t size = std::min<std::size_t>(text.size(), (state >> 16) % 41);
+        if (!reader.feed(text.substr(0, size)))
+            break;
+        text.remove_prefix(size);
+    }
+    return reader.finish();
+}
+
+std::optional<std::string> checkEverything(std::string_view text)
+{
+    const reference::Read expected = reference::readWordList(text);
+    const WordListRead whole = parseWordList(text);
+    if (auto broken = checkRead(text, whole))
+        return broken;
+    if (auto broken = compareWithReference(whole, expected))
+        return "in one piece: " + *broken;
+    if (auto broken = compareWithReference(readInPieces(text), expected))
+        return "in pieces: " + *broken;
     return std::nullopt;
 }
 
@@ -49,7 +109,7 @@ std::optional<std::string> checkRead(std::string_view text, const WordListRead& 
 std::optional<std::string> findBrokenRule(std::string_view text)
 {
     try {
-        return checkRead(text, parseWordList(text));
+        return checkEverything(text);
     } catch (const std::exception& e) {
         return std::string("the read threw: ") + e.what();
     } catch (...) {

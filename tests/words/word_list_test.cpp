@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"OneWordIsEnough", "apple", {"apple"}, 0},
         FieldCase{"EmptyText", "", {}, 0},
         FieldCase{"OnlyCommas", ",,,\n", {}, 4},
+        FieldCase{"ACommaAtTheEndLeavesAnEmptyField", "apple,", {"apple"}, 1},
+        FieldCase{"BlanksAfterTheLastLineEndAreAnEmptyField", "apple\n \t", {"apple"}, 1},
+        FieldCase{"NothingAfterTheLastLineEndIsNoField", "apple\r\n", {"apple"}, 0},
         FieldCase{"NulBytesAreNotLetters", std::string("ap\0le\napple\n", 12), {"apple"}, 1},
         FieldCase{"HalfAByteOrderMarkIsNotSkipped", "\xEF\xBB" "apple\nbanana\n", {"banana"}, 1}),
     [](const testing::TestParamInfo<FieldCase>& param) { return std::string(param.param.name); });

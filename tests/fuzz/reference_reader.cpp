@@ -1,0 +1,111 @@
+#include "tests/fuzz/reference_reader.h"
+
+namespace words::reference {
+
+namespace {
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// LF, CR LF and a lone CR each end a line.  What follows the last line end
+// is one more line unless it is empty.
+std::vector<std::string> linesOf(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+// A comma ends a field, and so does the line end; a line that ends just
+// after a comma has one more (empty) field.
+std::vector<std::string> fieldsOf(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t i = 0;
+    for (;;) {
+        // Blanks before a field are dropped.
+        while (i < line.size() && isBlank(line[i]))
+            ++i;
+        std::string field;
+        if (i < line.size() && line[i] == '"') {
+            // A quoted field runs to the next quote, or to the line end when
+            // no quote follows; what follows the closing quote up to the next
+            // comma is dropped.
+            ++i;
+            while (i < line.size() && line[i] != '"')
+                field += line[i++];
+            while (i < line.size() && line[i] != ',')
+                ++i;
+        } else {
+            while (i < line.size() && line[i] != ',')
+                field += line[i++];
+            // Blanks at the end of an unquoted field are dropped.
+            while (!field.empty() && isBlank(field.back()))
+                field.pop_back();
+        }
+        fields.push_back(field);
+        if (i == line.size())
+            return fields;
+        ++i;  // the comma
+    }
+}
+
+// 1 to 12 letters a to z or A to Z, and nothing else.
+bool isPlayable(const std::string& field)
+{
+    if (field.empty() || field.size() > 12)
+        return false;
+    for (const char c : field) {
+        if (!isLetter(c))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Read readWordList(std::string_view text)
+{
+    const std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
+        text.remove_prefix(byteOrderMark.size());
+
+    Read read;
+    for (const std::string& line : linesOf(text)) {
+        for (const std::string& field : fieldsOf(line)) {
+            if (!isPlayable(field)) {
+                ++read.refused;
+                continue;
+            }
+            read.kept.push_back(field);
+            // The list is full: nothing after its last entry is read.
+            if (read.kept.size() == wordListCapacity) {
+                read.outcome = ReadOutcome::CapacityReached;
+                return read;
+            }
+        }
+    }
+    return read;
+}
+
+}  // namespace words::reference

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "words/word_list.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A second reading of the word-list rules, written to be checked by eye
+// rather than to be fast: the text is cut into lines, each line into fields,
+// each field judged on its own, byte by byte, exactly as the comment on
+// words::readWordList states the rules.  The fuzzer and the corpus replay
+// hold the real reader to it, so no shortcut in the real one can drift from
+// the rules unseen.
+namespace words::reference {
+
+struct Read {
+    std::vector<std::string> kept;  // in file order, spelled as read
+    std::size_t refused = 0;
+    ReadOutcome outcome = ReadOutcome::Complete;  // or CapacityReached
+};
+
+Read readWordList(std::string_view text);
+
+}  // namespace words::reference
