@@ -1,7 +1,7 @@
 // The green captions over the flames, read back from a real X screen: each
 // caption's glyph colour against the pixels right around its glyphs reaches
 // the 4.5:1 contrast ratio WCAG 2 asks of text.  CTest runs it on a desktop
-// of its own (on_desktop.py) at scale 1 and 2.
+// of its own (on_desktop.py) at scale 1, 1.5 and 2.
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
