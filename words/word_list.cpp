@@ -27,13 +27,28 @@ constexpr bool isBlank(unsigned char c) noexcept
     return c == ' ' || c == '\t';
 }
 
-// How many letters stand at p, counting at most up to 16 when more follow.
-// Sixteen bytes are classified at once where the piece allows it, so the
-// length of a short word costs no branch per letter.
-std::size_t letterRunLength(const unsigned char* p, const unsigned char* end) noexcept
+constexpr bool isLineEnd(unsigned char c) noexcept
+{
+    return c == '\n' || c == '\r';
+}
+
+constexpr bool endsField(unsigned char c) noexcept
+{
+    return c == ',' || isLineEnd(c);
+}
+
+constexpr bool endsQuotedField(unsigned char c) noexcept
+{
+    return c == '"' || isLineEnd(c);
+}
+
+// The first byte at or after p that is not a letter, or end.  Sixteen bytes
+// are classified at once where the piece allows it, so the length of a word
+// costs no branch per letter.
+const unsigned char* skipLetters(const unsigned char* p, const unsigned char* end) noexcept
 {
 #if defined(__SSE2__)
-    if (end - p >= 16) {
+    for (; end - p >= 16; p += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         // Folding in 0x20 maps A-Z onto a-z; shifting a-z to the bottom of the
         // signed range makes "is a letter" one signed comparison.
@@ -41,250 +56,330 @@ std::size_t letterRunLength(const unsigned char* p, const unsigned char* end) no
         const __m128i shifted = _mm_add_epi8(folded, _mm_set1_epi8(static_cast<char>(128 - 'a')));
         const __m128i letters = _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(-128 + 26)));
         const auto mask = static_cast<unsigned>(_mm_movemask_epi8(letters));
-        return static_cast<std::size_t>(std::countr_one(mask & 0xFFFFU));
+        if (mask != 0xFFFFU)
+            return p + std::countr_one(mask);
     }
 #endif
-    const auto* q = p;
-    while (q != end && q - p < 16 && isLetter(*q))
-        ++q;
-    return static_cast<std::size_t>(q - p);
-}
-
-constexpr bool endsField(unsigned char c) noexcept
-{
-    return c == ',' || c == '\n' || c == '\r';
+    while (p != end && isLetter(*p))
+        ++p;
+    return p;
 }
 
 constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// Splits a stream of bytes, fed in pieces of any size, into fields and keeps
-// the playable ones.  A field is gathered into a buffer of at most 12 letters;
-// past that, or on any character that is not a letter, it is only counted as
-// refused, so memory stays bounded whatever one field holds.
+// What the rules need to know of a field as it is read, a byte or a run of
+// bytes at a time.
+struct Field {
+    std::size_t length = 0;       // bytes so far
+    std::size_t valueLength = 0;  // without the blanks that end it for now, dropped unless something follows
+    bool faulty = false;
+    RefusalReason fault = RefusalReason::Empty;  // the first fault met, when faulty
+
+    void addLetters(std::size_t count) noexcept
+    {
+        if (count == 0)
+            return;
+        if (valueLength < length)
+            meet(RefusalReason::NotALetter);  // the blanks before these letters are inside the field
+        else if (length + count > maxWordLength)
+            meet(RefusalReason::TooLong);
+        length += count;
+        valueLength = length;
+    }
+
+    void addBlanks(std::size_t count) noexcept { length += count; }
+
+    void addNonLetter() noexcept
+    {
+        meet(RefusalReason::NotALetter);
+        ++length;
+        valueLength = length;
+    }
+
+    void meet(RefusalReason reason) noexcept
+    {
+        if (!faulty)
+            fault = reason;
+        faulty = true;
+    }
+
+    bool kept() const noexcept { return !faulty && valueLength > 0; }
+    RefusalReason refusal() const noexcept { return faulty ? fault : RefusalReason::Empty; }
+};
+
+// Splits a text, fed in pieces of any size, into lines and fields, and keeps
+// the playable fields.  Every rule of the word list is here, once: the state
+// says where in a line the last byte left the reader, and each state reads
+// as far as it can in one go.  A field's first refusedFieldStartBytes bytes
+// are gathered; past them a refused field is only passed over, so memory
+// stays bounded whatever one field holds.
 class FieldSplitter {
 public:
-    explicit FieldSplitter(WordListRead& result) : result_(result) {}
+    FieldSplitter(std::size_t textBytes, const RefusedFieldObserver* onRefused) : onRefused_(onRefused)
+    {
+        result_.words.reserveFor(textBytes);
+    }
 
     // Stops early, leaving the rest unread, once the list is full.
     void feed(std::string_view bytes);
 
-    // The input has ended: the field in progress, if any, ends here.
-    void finish();
+    // The text has ended: its last field ends here.
+    WordListRead finish();
+
+    // A read error cut the text here: the field it cut is dropped.
+    WordListRead breakOff() { return take(ReadOutcome::FailedPartway); }
 
     bool full() const noexcept { return result_.words.size() >= wordListCapacity; }
 
 private:
     enum class State {
-        Start,          // at the very beginning, where a byte-order mark may stand
-        BeforeField,    // skipping blanks before a field
-        Unquoted,       // inside a field that did not open with a quote
-        Quoted,         // inside a quoted field
-        AfterQuote,     // dropping what follows a closing quote
+        LineStart,            // at the start of a line, where the text may end without another field
+        BeforeField,          // dropping the blanks before a field
+        Unquoted,             // in a field that did not open with a quote
+        Quoted,               // in a quoted field
+        AfterQuote,           // dropping what follows a closing quote
         AfterCarriageReturn,  // a CR ended a line; an LF right after it belongs to it
     };
 
-    // Appends the run of plain words that starts at p and returns where it
-    // stopped: at a byte the general rules must look at, or near the end of
-    // the piece.  Sets the state for what follows the last word.
-    const unsigned char* appendPlainWords(const unsigned char* p, const unsigned char* end);
+    // Skips a byte-order mark at the start of the text, which may come in
+    // more than one piece.  Returns what follows the mark, or all of bytes
+    // when the text does not open with one; the bytes of a partial mark are
+    // read as the start of the first field.
+    std::string_view passByteOrderMark(std::string_view bytes, bool textEnds);
 
+    void split(std::string_view bytes);
+    const unsigned char* readUnquoted(const unsigned char* p, const unsigned char* end);
+    const unsigned char* readQuoted(const unsigned char* p, const unsigned char* end);
+
+    // Adds the field's next bytes [from, to), all letters, within a piece that ends at end.
+    void addLetters(const unsigned char* from, const unsigned char* to, const unsigned char* end) noexcept;
+    // Keeps the field's first bytes [from, from + count) for when it ends.
+    void gather(const unsigned char* from, std::size_t count, const unsigned char* end) noexcept;
+
+    // A refused field whose first bytes are all gathered: the rest can only be passed over.
+    bool passingOver() const noexcept { return field_.faulty && field_.valueLength >= refusedFieldStartBytes; }
+
+    // Keeps or refuses a field whose value starts at bytes; wide when 16 bytes can be read there.
+    void judge(const Field& field, const char* bytes, bool wide);
     void endField();
-    bool refused() const noexcept { return !playable_ || length_ > maxWordLength; }
-    void addToField(unsigned char c) noexcept
-    {
-        if (!isLetter(c))
-            playable_ = false;
-        if (length_ < field_.size())
-            field_[length_] = static_cast<char>(c);
-        ++length_;
-    }
+    // After a comma or a line end: where the next field or line begins.
+    void passSeparator(unsigned char separator) noexcept;
+    void refuse(RefusalReason reason, std::string_view start);
+    WordListRead take(ReadOutcome outcome);
 
-    WordListRead& result_;
-    State state_ = State::Start;
-    std::size_t bomMatched_ = 0;
-    std::array<char, maxWordLength> field_{};
-    std::size_t length_ = 0;
-    std::size_t trailingBlanks_ = 0;
-    bool playable_ = true;
-    bool fieldStarted_ = false;  // a field has begun on this line: a byte of it was read, or a comma ended the one before
+    static constexpr std::size_t wideCopy = 16;
+
+    WordListRead result_;
+    const RefusedFieldObserver* onRefused_;
+    std::size_t line_ = 1;
+    State state_ = State::LineStart;
+    bool atTextStart_ = true;
+    std::size_t markMatched_ = 0;
+
+    // The field in progress, and its first bytes, with room for a wide copy.
+    Field field_;
+    std::array<char, refusedFieldStartBytes + wideCopy> start_{};
 };
 
-const unsigned char* FieldSplitter::appendPlainWords(const unsigned char* p, const unsigned char* end)
+std::string_view FieldSplitter::passByteOrderMark(std::string_view bytes, bool textEnds)
 {
-    WordList& list = result_.words;
-    std::size_t room = wordListCapacity - list.size();
-    while (room > 0 && end - p >= 16) {
-        const std::size_t length = letterRunLength(p, end);
-        if (length == 0 || length > maxWordLength)
-            break;
-        const unsigned char terminator = p[length];
-        if (terminator != '\n' && terminator != ',' && terminator != '\r')
-            break;
-        list.appendFromWide(reinterpret_cast<const char*>(p), length);
-        --room;
-        p += length + 1;
-        state_ = State::BeforeField;
-        fieldStarted_ = terminator == ',';
-        if (terminator == '\r') {
-            if (p == end) {
-                state_ = State::AfterCarriageReturn;
-                break;
-            }
-            if (*p == '\n')
-                ++p;
-        }
+    while (markMatched_ < utf8ByteOrderMark.size() && !bytes.empty()
+           && bytes.front() == utf8ByteOrderMark[markMatched_]) {
+        ++markMatched_;
+        bytes.remove_prefix(1);
     }
-    return p;
-}
-
-void FieldSplitter::endField()
-{
-    if (playable_ && length_ >= 1 && length_ <= maxWordLength)
-        result_.words.append(std::string_view(field_.data(), length_));
-    else
-        ++result_.refusedFields;
-    length_ = 0;
-    trailingBlanks_ = 0;
-    playable_ = true;
-    fieldStarted_ = false;
+    if (markMatched_ < utf8ByteOrderMark.size() && bytes.empty() && !textEnds)
+        return bytes;  // the next piece decides
+    atTextStart_ = false;
+    if (markMatched_ < utf8ByteOrderMark.size())
+        split(utf8ByteOrderMark.substr(0, markMatched_));
+    return bytes;
 }
 
 void FieldSplitter::feed(std::string_view bytes)
 {
-    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = begin + bytes.size();
-    const auto* p = begin;
+    if (atTextStart_)
+        bytes = passByteOrderMark(bytes, false);
+    split(bytes);
+}
 
-    while (p != end) {
-        if (full())
-            return;
-        const unsigned char c = *p;
+WordListRead FieldSplitter::finish()
+{
+    if (atTextStart_)
+        passByteOrderMark({}, true);
+    if (state_ != State::LineStart && state_ != State::AfterCarriageReturn && !full())
+        endField();
+    return take(full() ? ReadOutcome::CapacityReached : ReadOutcome::Complete);
+}
+
+WordListRead FieldSplitter::take(ReadOutcome outcome)
+{
+    result_.outcome = outcome;
+    result_.words.releaseUnusedRoom();
+    return std::move(result_);
+}
+
+void FieldSplitter::split(std::string_view bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p != end && !full()) {
         switch (state_) {
-        case State::Start:
-            if (bomMatched_ < utf8ByteOrderMark.size()
-                && c == static_cast<unsigned char>(utf8ByteOrderMark[bomMatched_])) {
-                ++bomMatched_;
-                ++p;
-                if (bomMatched_ == utf8ByteOrderMark.size())
-                    state_ = State::BeforeField;
-                continue;
-            }
-            // A partial mark was the start of an ordinary (refused) field.
-            state_ = State::BeforeField;
-            if (bomMatched_ > 0) {
-                fieldStarted_ = true;
-                state_ = State::Unquoted;
-                for (std::size_t i = 0; i < bomMatched_; ++i)
-                    addToField(static_cast<unsigned char>(utf8ByteOrderMark[i]));
-            }
-            continue;
-
         case State::AfterCarriageReturn:
-            state_ = State::BeforeField;
-            if (c == '\n')
+            if (*p == '\n')
                 ++p;
-            continue;
+            state_ = State::LineStart;
+            break;
 
+        case State::LineStart:
         case State::BeforeField:
-            if (isBlank(c)) {
-                fieldStarted_ = true;
+            state_ = State::BeforeField;
+            p = std::find_if(p, end, [](unsigned char b) { return !isBlank(b); });
+            if (p != end && *p == '"') {
                 ++p;
-                continue;
-            }
-            if (isLetter(c)) {
-                // The common case, plain words each ended by a line end or a
-                // comma, goes straight into the list, as many as come in a row.
-                const auto* const afterWords = appendPlainWords(p, end);
-                if (afterWords != p) {
-                    p = afterWords;
-                    continue;
-                }
-            }
-            fieldStarted_ = true;
-            if (c == '"') {
                 state_ = State::Quoted;
-                ++p;
-                continue;
+            } else if (p != end) {
+                state_ = State::Unquoted;
             }
-            state_ = State::Unquoted;
-            continue;
+            break;
 
-        case State::Unquoted: {
-            // The common case, a run of letters, in one tight loop.
-            while (p != end && isLetter(*p) && trailingBlanks_ == 0) {
-                if (length_ < field_.size())
-                    field_[length_] = static_cast<char>(*p);
-                ++length_;
-                ++p;
-            }
-            // A refused field is only counted, whatever else it holds: its
-            // rest is skipped in one pass, so a huge line costs no more per
-            // byte than a huge word.
-            if (refused())
-                p = std::find_if(p, end, [](unsigned char b) { return endsField(b); });
-            if (p == end)
-                continue;
-            const unsigned char d = *p++;
-            if (d == ',' || d == '\n' || d == '\r') {
-                endField();
-                fieldStarted_ = d == ',';
-                state_ = d == '\r' ? State::AfterCarriageReturn : State::BeforeField;
-            } else if (isBlank(d)) {
-                ++trailingBlanks_;
-                p = std::find_if_not(p, end, [](unsigned char b) { return isBlank(b); });
-            } else {
-                if (trailingBlanks_ > 0) {
-                    playable_ = false;  // a blank inside the field
-                    trailingBlanks_ = 0;
-                }
-                addToField(d);
-            }
-            continue;
-        }
+        case State::Unquoted:
+            p = readUnquoted(p, end);
+            break;
 
         case State::Quoted:
-            if (refused() && c != '"' && c != '\n' && c != '\r') {
-                p = std::find_if(p, end, [](unsigned char b) { return b == '"' || b == '\n' || b == '\r'; });
-                continue;
-            }
-            ++p;
-            if (c == '"') {
-                state_ = State::AfterQuote;
-            } else if (c == '\n' || c == '\r') {
-                // An unclosed quote ends with its line, so one stray quote
-                // cannot swallow the rest of the list.
-                endField();
-                state_ = c == '\r' ? State::AfterCarriageReturn : State::BeforeField;
-            } else {
-                addToField(c);
-            }
-            continue;
+            p = readQuoted(p, end);
+            break;
 
         case State::AfterQuote:
-            if (!endsField(c)) {
-                p = std::find_if(p, end, [](unsigned char b) { return endsField(b); });
-                continue;
-            }
-            ++p;
-            {
+            p = std::find_if(p, end, endsField);
+            if (p != end) {
                 endField();
-                fieldStarted_ = c == ',';
-                state_ = c == '\r' ? State::AfterCarriageReturn : State::BeforeField;
+                passSeparator(*p++);
             }
-            continue;
+            break;
         }
     }
 }
 
-void FieldSplitter::finish()
+const unsigned char* FieldSplitter::readUnquoted(const unsigned char* p, const unsigned char* end)
 {
-    if (state_ == State::Start && bomMatched_ > 0) {
-        for (std::size_t i = 0; i < bomMatched_; ++i)
-            addToField(static_cast<unsigned char>(utf8ByteOrderMark[i]));
-        fieldStarted_ = true;
+    for (;;) {
+        if (passingOver())
+            p = std::find_if(p, end, endsField);
+        const auto* const afterLetters = skipLetters(p, end);
+        if (afterLetters == end) {
+            addLetters(p, end, end);
+            return end;
+        }
+        const unsigned char c = *afterLetters;
+        if (!endsField(c)) {
+            addLetters(p, afterLetters, end);
+            if (!isBlank(c)) {
+                gather(afterLetters, 1, end);
+                field_.addNonLetter();
+                return afterLetters + 1;
+            }
+            const auto* const afterBlanks = std::find_if(afterLetters, end, [](unsigned char b) { return !isBlank(b); });
+            gather(afterLetters, static_cast<std::size_t>(afterBlanks - afterLetters), end);
+            field_.addBlanks(static_cast<std::size_t>(afterBlanks - afterLetters));
+            return afterBlanks;
+        }
+        if (field_.length == 0) {
+            // A field that is one run of letters, as a plain word is, is
+            // judged where it lies, with nothing to gather.
+            Field word;
+            word.addLetters(static_cast<std::size_t>(afterLetters - p));
+            judge(word, reinterpret_cast<const char*>(p), end - p >= static_cast<std::ptrdiff_t>(wideCopy));
+        } else {
+            addLetters(p, afterLetters, end);
+            endField();
+        }
+        passSeparator(c);
+        p = afterLetters + 1;
+        // Plain words, a letter right after a comma or an LF, are read on
+        // here: BeforeField would find the same unquoted field.
+        if (state_ == State::AfterCarriageReturn || p == end || !isLetter(*p) || full())
+            return p;
+        state_ = State::Unquoted;
     }
-    if (fieldStarted_ && !full())
+}
+
+const unsigned char* FieldSplitter::readQuoted(const unsigned char* p, const unsigned char* end)
+{
+    if (passingOver())
+        p = std::find_if(p, end, endsQuotedField);
+    const auto* const afterLetters = skipLetters(p, end);
+    addLetters(p, afterLetters, end);
+    p = afterLetters;
+    if (p == end)
+        return p;
+    const unsigned char c = *p;
+    if (c == '"') {
+        state_ = State::AfterQuote;
+    } else if (isLineEnd(c)) {
+        // An unclosed quote ends with its line, so one stray quote cannot swallow the list.
         endField();
+        passSeparator(c);
+    } else {
+        // A blank or a comma too: inside quotes every byte counts.
+        gather(p, 1, end);
+        field_.addNonLetter();
+    }
+    return p + 1;
+}
+
+inline void FieldSplitter::addLetters(const unsigned char* from, const unsigned char* to, const unsigned char* end) noexcept
+{
+    const auto count = static_cast<std::size_t>(to - from);
+    gather(from, count, end);
+    field_.addLetters(count);
+}
+
+inline void FieldSplitter::gather(const unsigned char* from, std::size_t count, const unsigned char* end) noexcept
+{
+    if (field_.length >= refusedFieldStartBytes)
+        return;
+    char* const to = start_.data() + field_.length;
+    // A short run copies a fixed 16 bytes, which spares a variable-length
+    // copy; start_ has room for the spill.
+    if (count <= wideCopy && end - from >= static_cast<std::ptrdiff_t>(wideCopy))
+        std::memcpy(to, from, wideCopy);
+    else
+        std::memcpy(to, from, std::min(count, refusedFieldStartBytes - field_.length));
+}
+
+inline void FieldSplitter::judge(const Field& field, const char* bytes, bool wide)
+{
+    if (!field.kept())
+        refuse(field.refusal(), std::string_view(bytes, std::min(field.valueLength, refusedFieldStartBytes)));
+    else if (wide)
+        result_.words.appendFromWide(bytes, field.valueLength);
+    else
+        result_.words.append(std::string_view(bytes, field.valueLength));
+}
+
+inline void FieldSplitter::endField()
+{
+    judge(field_, start_.data(), true);
+    field_ = {};
+}
+
+void FieldSplitter::refuse(RefusalReason reason, std::string_view start)
+{
+    ++result_.refusedFields;
+    if (onRefused_)
+        (*onRefused_)(RefusedField{line_, reason, start});
+}
+
+inline void FieldSplitter::passSeparator(unsigned char separator) noexcept
+{
+    if (separator == ',') {
+        state_ = State::BeforeField;
+        return;
+    }
+    ++line_;
+    state_ = separator == '\r' ? State::AfterCarriageReturn : State::LineStart;
 }
 
 // Owns an open file descriptor and closes it on every way out.
@@ -304,25 +399,12 @@ private:
     int fd_;
 };
 
-ReadOutcome splitFile(int fd, WordListRead& result)
+WordListRead notOpened(int error)
 {
-    FieldSplitter splitter(result);
-    std::vector<char> chunk(64 * 1024);
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return ReadOutcome::FailedPartway;
-        }
-        if (got == 0)
-            break;
-        splitter.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
-        if (splitter.full())
-            return ReadOutcome::CapacityReached;
-    }
-    splitter.finish();
-    return splitter.full() ? ReadOutcome::CapacityReached : ReadOutcome::Complete;
+    WordListRead result;
+    result.outcome = ReadOutcome::NotOpened;
+    result.openError = error;
+    return result;
 }
 
 }  // namespace
@@ -382,25 +464,53 @@ std::size_t WordList::bytesHeld() const noexcept
     return letterRoom_ + ends_.capacity() * sizeof(std::uint32_t);
 }
 
-WordListRead parseWordList(std::string_view text)
+WordListRead parseWordList(std::string_view text, const RefusedFieldObserver& onRefused)
 {
-    WordListRead result;
-    result.words.reserveFor(text.size());
-    FieldSplitter splitter(result);
+    FieldSplitter splitter(text.size(), onRefused ? &onRefused : nullptr);
     splitter.feed(text);
-    splitter.finish();
-    result.outcome = splitter.full() ? ReadOutcome::CapacityReached : ReadOutcome::Complete;
-    result.words.releaseUnusedRoom();
-    return result;
+    return splitter.finish();
+}
+
+WordListRead readWordList(const std::filesystem::path& file, const RefusedFieldObserver& onRefused)
+{
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return notOpened(errno);
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0)
+        return notOpened(errno);
+    if (S_ISDIR(status.st_mode))
+        return notOpened(EISDIR);
+
+    FieldSplitter splitter(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)),
+                           onRefused ? &onRefused : nullptr);
+    std::vector<char> chunk(64 * 1024);
+    while (!splitter.full()) {
+        const ssize_t got = ::read(fd.get(), chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return splitter.breakOff();
+        if (got == 0)
+            break;
+        splitter.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+    }
+    return splitter.finish();
 }
 
 struct WordListReader::Reading {
-    explicit Reading(std::size_t textBytes) { result.words.reserveFor(textBytes); }
-    WordListRead result;
-    FieldSplitter splitter{result};
+    Reading(std::size_t textBytes, RefusedFieldObserver observer)
+        : onRefused(std::move(observer)), splitter(textBytes, onRefused ? &onRefused : nullptr)
+    {
+    }
+    RefusedFieldObserver onRefused;
+    FieldSplitter splitter;
 };
 
-WordListReader::WordListReader(std::size_t textBytes) : reading_(std::make_unique<Reading>(textBytes)) {}
+WordListReader::WordListReader(std::size_t textBytes, RefusedFieldObserver onRefused)
+    : reading_(std::make_unique<Reading>(textBytes, std::move(onRefused)))
+{
+}
 
 WordListReader::~WordListReader() = default;
 
@@ -413,27 +523,7 @@ bool WordListReader::feed(std::string_view piece)
 
 WordListRead WordListReader::finish()
 {
-    reading_->splitter.finish();
-    WordListRead& result = reading_->result;
-    result.outcome = reading_->splitter.full() ? ReadOutcome::CapacityReached : ReadOutcome::Complete;
-    result.words.releaseUnusedRoom();
-    return std::move(result);
-}
-
-WordListRead readWordList(const std::filesystem::path& file)
-{
-    WordListRead result;
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || S_ISDIR(status.st_mode)) {
-        result.outcome = ReadOutcome::NotOpened;
-        return result;
-    }
-
-    result.words.reserveFor(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)));
-    result.outcome = splitFile(fd.get(), result);
-    result.words.releaseUnusedRoom();
-    return result;
+    return reading_->splitter.finish();
 }
 
 }  // namespace words

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,31 +78,57 @@ enum class ReadOutcome {
     FailedPartway,    // a read error stopped the read; the entries before it are kept
 };
 
+// Why a field is not kept: the first fault met reading it from left to right.
+enum class RefusalReason {
+    Empty,       // nothing between the separators once blanks are dropped, or ""
+    TooLong,     // 13 or more letters, and nothing but letters before the 13th
+    NotALetter,  // a byte other than a to z or A to Z (a blank inside the field counts) before the 13th letter
+};
+
+// Room for 40 characters of UTF-8.
+inline constexpr std::size_t refusedFieldStartBytes = 160;
+
+struct RefusedField {
+    std::size_t line;  // 1-based line on which the field stands
+    RefusalReason reason;
+    // The field's first bytes as the rules read it (an unquoted field without
+    // the blanks before and after it; a quoted one from just after its opening
+    // quote), at most refusedFieldStartBytes of them.  Valid during the call only.
+    std::string_view start;
+};
+
+// Called for each refused field, in file order, as the list is read.
+using RefusedFieldObserver = std::function<void(const RefusedField&)>;
+
 struct WordListRead {
     WordList words;
     ReadOutcome outcome = ReadOutcome::Complete;
-    std::size_t refusedFields = 0;  // empty, longer than 12, or not only letters
+    std::size_t refusedFields = 0;
+    int openError = 0;  // the errno of a NotOpened read: ENOENT missing, EISDIR a folder, EACCES not permitted, ...
 };
 
-// Reads a word list: fields end at a comma or a line end (LF, CR LF or a
-// lone CR); blanks before a field and at the end of an unquoted field are
-// dropped; a field that opens with a double quote runs to the next double
-// quote or, when none follows on its line, to the line end; characters after
-// a closing quote up to the next comma or line end are dropped; a UTF-8
-// byte-order mark at the start is skipped.  Only playable fields are kept,
-// and a refused field is never held whole, so any file is read in bounded
-// memory.  The file is read once, in one pass, and closed before returning.
-WordListRead readWordList(const std::filesystem::path& file);
+// Reads a word list.  The text is lines: LF, CR LF and a lone CR each end a
+// line, and what follows the last line end is one more line unless it is
+// empty.  A comma or the line's end ends each field.  Blanks (spaces and
+// tabs) before a field and at the end of an unquoted field are dropped.  A
+// field that opens with a double quote runs to the next double quote or,
+// when none follows on its line, to the line end; what follows a closing
+// quote up to the next comma or line end is dropped.  A UTF-8 byte-order
+// mark at the start is skipped.  A field of 1 to 12 letters a to z or A to Z
+// is kept as spelled; any other is refused, and never held whole, so any
+// file is read in bounded memory.  Reading stops once the list is full.  The
+// file is read once, in one pass, and closed before returning.
+WordListRead readWordList(const std::filesystem::path& file, const RefusedFieldObserver& onRefused = {});
 
 // The same rules over text already in memory.
-WordListRead parseWordList(std::string_view text);
+WordListRead parseWordList(std::string_view text, const RefusedFieldObserver& onRefused = {});
 
 // The same rules over a text handed over in pieces of any size: the result
 // is the same wherever the pieces are cut.
 class WordListReader {
 public:
     // textBytes, when known, is the whole text's size: the list makes room once.
-    explicit WordListReader(std::size_t textBytes = 0);
+    explicit WordListReader(std::size_t textBytes = 0, RefusedFieldObserver onRefused = {});
     WordListReader(const WordListReader&) = delete;
     WordListReader& operator=(const WordListReader&) = delete;
     ~WordListReader();

@@ -1,5 +1,7 @@
 #include "tests/fuzz/reference_reader.h"
 
+#include <optional>
+
 namespace words::reference {
 
 namespace {
@@ -70,16 +72,21 @@ std::vector<std::string> fieldsOf(const std::string& line)
     }
 }
 
-// 1 to 12 letters a to z or A to Z, and nothing else.
-bool isPlayable(const std::string& field)
+// Nothing when the field is kept: 1 to 12 letters a to z or A to Z, and
+// nothing else.  Otherwise the first fault met from left to right.
+std::optional<RefusalReason> faultOf(const std::string& field)
 {
-    if (field.empty() || field.size() > 12)
-        return false;
+    if (field.empty())
+        return RefusalReason::Empty;
+    std::size_t letters = 0;
     for (const char c : field) {
         if (!isLetter(c))
-            return false;
+            return RefusalReason::NotALetter;
+        ++letters;
+        if (letters == 13)
+            return RefusalReason::TooLong;
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -91,10 +98,11 @@ Read readWordList(std::string_view text)
         text.remove_prefix(byteOrderMark.size());
 
     Read read;
-    for (const std::string& line : linesOf(text)) {
-        for (const std::string& field : fieldsOf(line)) {
-            if (!isPlayable(field)) {
-                ++read.refused;
+    const std::vector<std::string> lines = linesOf(text);
+    for (std::size_t line = 1; line <= lines.size(); ++line) {
+        for (const std::string& field : fieldsOf(lines[line - 1])) {
+            if (const auto fault = faultOf(field)) {
+                read.refused.push_back({line, *fault, field.substr(0, refusedFieldStartBytes)});
                 continue;
             }
             read.kept.push_back(field);

@@ -15,9 +15,17 @@
 // the rules unseen.
 namespace words::reference {
 
+struct Refusal {
+    std::size_t line;
+    RefusalReason reason;
+    std::string start;  // at most refusedFieldStartBytes
+
+    bool operator==(const Refusal&) const = default;
+};
+
 struct Read {
     std::vector<std::string> kept;  // in file order, spelled as read
-    std::size_t refused = 0;
+    std::vector<Refusal> refused;   // in file order
     ReadOutcome outcome = ReadOutcome::Complete;  // or CapacityReached
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -84,12 +85,156 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"HalfAByteOrderMarkIsNotSkipped", "\xEF\xBB" "apple\nbanana\n", {"banana"}, 1}),
     [](const testing::TestParamInfo<FieldCase>& param) { return std::string(param.param.name); });
 
+// A refused field as the observer saw it, its start copied out of the call.
+struct Refused {
+    std::size_t line;
+    words::RefusalReason reason;
+    std::string start;
+
+    bool operator==(const Refused&) const = default;
+};
+
+void PrintTo(const Refused& refused, std::ostream* out)
+{
+    static constexpr const char* reasons[] = {"Empty", "TooLong", "NotALetter"};
+    *out << "{line " << refused.line << ", " << reasons[static_cast<int>(refused.reason)] << ", "
+         << testing::PrintToString(refused.start) << "}";
+}
+
+words::RefusedFieldObserver recorderInto(std::vector<Refused>& refused)
+{
+    return [&refused](const words::RefusedField& field) {
+        refused.push_back({field.line, field.reason, std::string(field.start)});
+    };
+}
+
+struct RefusalCase {
+    const char* name;
+    std::string text;
+    std::vector<Refused> expected;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+using words::RefusalReason;
+
+class RefusedFields : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedFields, AreSeenWithTheirLineReasonAndStart)
+{
+    const auto& c = GetParam();
+    std::vector<Refused> refused;
+    const auto read = words::parseWordList(c.text, recorderInto(refused));
+    EXPECT_EQ(refused, c.expected);
+    EXPECT_EQ(read.refusedFields, c.expected.size());
+}
+
+TEST_P(RefusedFields, AreSeenTheSameFromAFileAndFromOneBytePieces)
+{
+    const auto& c = GetParam();
+    TempFolder folder;
+    std::vector<Refused> fromFile;
+    words::readWordList(folder.write("HangWordList.txt", c.text), recorderInto(fromFile));
+    EXPECT_EQ(fromFile, c.expected);
+
+    std::vector<Refused> fromPieces;
+    words::WordListReader reader(0, recorderInto(fromPieces));
+    for (const char byte : c.text)
+        reader.feed(std::string_view(&byte, 1));
+    reader.finish();
+    EXPECT_EQ(fromPieces, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordList, RefusedFields,
+    testing::Values(
+        RefusalCase{"NothingBetweenCommasIsEmpty", "apple,,pear\n", {{1, RefusalReason::Empty, ""}}},
+        RefusalCase{"BlanksAloneAreEmpty", "apple, \t ,pear", {{1, RefusalReason::Empty, ""}}},
+        RefusalCase{"EmptyQuotesAreEmpty", "\"\"\napple", {{1, RefusalReason::Empty, ""}}},
+        RefusalCase{"AnEmptyLineIsAnEmptyField", "apple\n\npear", {{2, RefusalReason::Empty, ""}}},
+        RefusalCase{"ACommaAtTheEndLeavesAnEmptyField", "apple,", {{1, RefusalReason::Empty, ""}}},
+        RefusalCase{"ThirteenLettersAreTooLong", "abcdefghijklm\n", {{1, RefusalReason::TooLong, "abcdefghijklm"}}},
+        RefusalCase{"TooLongWhenTheThirteenthLetterComesFirst", "abcdefghijklm-n\n",
+                    {{1, RefusalReason::TooLong, "abcdefghijklm-n"}}},
+        RefusalCase{"NotALetterBeforeTheThirteenthLetter", "abcdefghijkl-mnop\n",
+                    {{1, RefusalReason::NotALetter, "abcdefghijkl-mnop"}}},
+        RefusalCase{"ABlankInsideIsNotALetterAndTheBlanksAroundAreDropped", "  ice cream \t,pear",
+                    {{1, RefusalReason::NotALetter, "ice cream"}}},
+        RefusalCase{"ABlankInsideQuotesCounts", "\" apple\"\n", {{1, RefusalReason::NotALetter, " apple"}}},
+        RefusalCase{"QuotedFieldHoldsItsCommas", "apple,\"ice,cream\",pear\n",
+                    {{1, RefusalReason::NotALetter, "ice,cream"}}},
+        RefusalCase{"WhatFollowsAClosingQuoteIsNotInTheStart", "\"ab1\"xyz,pear",
+                    {{1, RefusalReason::NotALetter, "ab1"}}},
+        RefusalCase{"AQuoteLeftOpenRunsToItsLineEnd", "\"open, quote\r\nnext\n\"x y",
+                    {{1, RefusalReason::NotALetter, "open, quote"}, {3, RefusalReason::NotALetter, "x y"}}},
+        RefusalCase{"CrLfEndsALine", "a\r\nb b\r\n\r\nc",
+                    {{2, RefusalReason::NotALetter, "b b"}, {3, RefusalReason::Empty, ""}}},
+        RefusalCase{"ALoneCrEndsALine", "a\rb b\r\rc",
+                    {{2, RefusalReason::NotALetter, "b b"}, {3, RefusalReason::Empty, ""}}},
+        RefusalCase{"LfThenCrAreTwoLineEnds", "a\n\rb\r\n\nx y",
+                    {{2, RefusalReason::Empty, ""}, {4, RefusalReason::Empty, ""}, {5, RefusalReason::NotALetter, "x y"}}},
+        RefusalCase{"AByteOrderMarkIsNotInTheField", "\xEF\xBB\xBFx y\n", {{1, RefusalReason::NotALetter, "x y"}}},
+        RefusalCase{"APartialByteOrderMarkStartsTheField", "\xEF\xBB" "apple\nb b",
+                    {{1, RefusalReason::NotALetter, "\xEF\xBB" "apple"}, {2, RefusalReason::NotALetter, "b b"}}}),
+    [](const testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
+
+TEST(RefusedField, StartsWithAtMost160BytesOfALongField)
+{
+    const std::string letters(1000, 'x');
+    const std::string blanksInside = std::string(10, 'y') + std::string(150, ' ') + "z";
+    std::vector<Refused> refused;
+    words::parseWordList(letters + "\n\"" + letters + "\n" + blanksInside + "\n", recorderInto(refused));
+    const std::vector<Refused> expected{
+        {1, RefusalReason::TooLong, letters.substr(0, words::refusedFieldStartBytes)},
+        {2, RefusalReason::TooLong, letters.substr(0, words::refusedFieldStartBytes)},
+        {3, RefusalReason::NotALetter, blanksInside.substr(0, words::refusedFieldStartBytes)},
+    };
+    EXPECT_EQ(refused, expected);
+}
+
+TEST(RefusedField, KeepsItsLineAndStartAcrossReadChunkEdges)
+{
+    // The file is read 64 KiB at a time.  An empty line's CR ends the first
+    // chunk and its LF opens the second; a long field straddles the second edge.
+    constexpr std::size_t chunk = 64 * 1024;
+    std::string text;
+    std::size_t line = 0;
+    const auto addPlainLinesUpTo = [&](std::size_t size) {
+        while (text.size() + 3 <= size) {
+            text += "ab\n";
+            ++line;
+        }
+    };
+    addPlainLinesUpTo(chunk - 1);
+    ASSERT_EQ(text.size(), chunk - 1);
+    text += "\r\nx y\n";
+    addPlainLinesUpTo(2 * chunk - 200);
+    std::string longField;
+    for (std::size_t i = 0; i < 400; ++i)
+        longField += static_cast<char>('a' + i % 26);
+    text += longField + "\r\n";
+
+    TempFolder folder;
+    std::vector<Refused> refused;
+    words::readWordList(folder.write("HangWordList.txt", text), recorderInto(refused));
+    const std::vector<Refused> expected{
+        {chunk / 3 + 1, RefusalReason::Empty, ""},
+        {chunk / 3 + 2, RefusalReason::NotALetter, "x y"},
+        {line + 3, RefusalReason::TooLong, longField.substr(0, words::refusedFieldStartBytes)},
+    };
+    EXPECT_EQ(refused, expected);
+}
+
 TEST(WordListRead, MissingFileGivesAnEmptyListNotOpened)
 {
     TempFolder folder;
     const auto read = words::readWordList(folder.path() / "HangWordList.txt");
     EXPECT_TRUE(read.words.empty());
     EXPECT_EQ(read.outcome, ReadOutcome::NotOpened);
+    EXPECT_EQ(read.openError, ENOENT);
 }
 
 TEST(WordListRead, FolderInPlaceOfTheFileGivesAnEmptyListNotOpened)
@@ -99,6 +244,7 @@ TEST(WordListRead, FolderInPlaceOfTheFileGivesAnEmptyListNotOpened)
     const auto read = words::readWordList(folder.path() / "HangWordList.txt");
     EXPECT_TRUE(read.words.empty());
     EXPECT_EQ(read.outcome, ReadOutcome::NotOpened);
+    EXPECT_EQ(read.openError, EISDIR);
 }
 
 TEST(WordListRead, UnreadableFileGivesAnEmptyListNotOpened)
@@ -111,6 +257,7 @@ TEST(WordListRead, UnreadableFileGivesAnEmptyListNotOpened)
     const auto read = words::readWordList(file);
     EXPECT_TRUE(read.words.empty());
     EXPECT_EQ(read.outcome, ReadOutcome::NotOpened);
+    EXPECT_EQ(read.openError, EACCES);
 }
 
 TEST(WordListRead, StopsAtCapacityAndKeepsTheFirstEntries)
