@@ -13,11 +13,16 @@ namespace {
 // Longer than any word of letters alone in the database.
 constexpr std::size_t maxWordBytes = 64;
 
-// The space-separated fields of a line, one at a time.  Several spaces count
-// as one; a carriage return before the line feed counts as a space.
+// The space-separated fields of a line, one at a time; several spaces count
+// as one.  A carriage return that ends the line is no part of its last field;
+// one anywhere else is, as it is for the binary search.
 class Fields {
 public:
-    explicit Fields(std::string_view line) : rest_(line) {}
+    explicit Fields(std::string_view line) : rest_(line)
+    {
+        if (rest_.ends_with('\r'))
+            rest_.remove_suffix(1);
+    }
 
     std::optional<std::string_view> next()
     {
@@ -35,7 +40,7 @@ public:
     std::string_view rest() const noexcept { return rest_; }
 
 private:
-    static constexpr std::string_view separators = " \r";
+    static constexpr std::string_view separators = " ";
     std::string_view rest_;
 };
 

@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"SatelliteIsNoIndexPos", "big s 1 0 1 0 01382086  ", Adjective, std::nullopt},
         IndexCase{"LicenceLine", "  1 This software and database is being provided  ", Noun, std::nullopt},
         IndexCase{"CarriageReturnFirst", "\rbox n 1 0 1 0 01926311  ", Noun, std::nullopt},
+        IndexCase{"CarriageReturnInsideTheLemma", "box\rn 1 0 1 0 01926311  ", Noun, std::nullopt},
         IndexCase{"FewerOffsetsThanSynsets", "goose n 3 0 3 0 01855672 07644967  ", Noun, std::nullopt},
         IndexCase{"NoSynsets", "goose n 0 0 0 0  ", Noun, std::nullopt},
         IndexCase{"MorePointersThanFields", "goose n 1 999999999 @ 1 0 01855672  ", Noun, std::nullopt},
