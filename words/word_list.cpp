@@ -19,7 +19,7 @@ namespace {
 
 constexpr bool isLetter(unsigned char c) noexcept
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return game::isAsciiLetter(static_cast<char>(c));
 }
 
 constexpr bool isBlank(unsigned char c) noexcept
@@ -81,7 +81,7 @@ struct Field {
             return;
         if (valueLength < length)
             meet(RefusalReason::NotALetter);  // the blanks before these letters are inside the field
-        else if (length + count > maxWordLength)
+        else if (length + count > game::maxWordLength)
             meet(RefusalReason::TooLong);
         length += count;
         valueLength = length;
@@ -431,7 +431,7 @@ void WordList::makeRoom(std::size_t more)
 
 void WordList::append(std::string_view word)
 {
-    assert(isPlayableWord(word) && size() < wordListCapacity);
+    assert(game::isPlayableWord(word) && size() < wordListCapacity);
     makeRoom(word.size());
     std::memcpy(letters_.get() + letterCount_, word.data(), word.size());
     letterCount_ += word.size();
@@ -441,7 +441,7 @@ void WordList::append(std::string_view word)
 void WordList::reserveFor(std::size_t textBytes)
 {
     // Every entry but the last needs a letter and a separator.
-    makeRoom(std::min(textBytes, wordListCapacity * maxWordLength));
+    makeRoom(std::min(textBytes, wordListCapacity * game::maxWordLength));
     ends_.reserve(std::min(textBytes / 2 + 1, wordListCapacity));
 }
 

@@ -14,9 +14,6 @@
 
 namespace words {
 
-using game::isPlayableWord;
-using game::maxWordLength;
-
 // The list keeps at most this many entries; reading stops at the last of them.
 inline constexpr std::size_t wordListCapacity = 499'999;
 
@@ -31,7 +28,7 @@ public:
     // 1 <= position <= size(); entry 1 is the first in the file.
     std::string_view entry(std::size_t position) const;
 
-    // Precondition: isPlayableWord(word) and size() < wordListCapacity.
+    // Precondition: game::isPlayableWord(word) and size() < wordListCapacity.
     void append(std::string_view word);
 
     // append() for a reader that holds at least 16 readable bytes at word:

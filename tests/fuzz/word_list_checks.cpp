@@ -14,7 +14,7 @@ namespace {
 
 bool isUpperCaseWord(std::string_view word) noexcept
 {
-    if (word.empty() || word.size() > maxWordLength)
+    if (word.empty() || word.size() > game::maxWordLength)
         return false;
     for (const char c : word) {
         if (c < 'A' || c > 'Z')

@@ -154,7 +154,7 @@ ReadSummary summarise(const words::WordListRead& read, std::size_t firstWanted)
     summary.count = read.words.size();
     for (std::size_t i = 1; i <= read.words.size(); ++i) {
         const auto entry = read.words.entry(i);
-        summary.allPlayable = summary.allPlayable && words::isPlayableWord(entry);
+        summary.allPlayable = summary.allPlayable && game::isPlayableWord(entry);
         if (i <= firstWanted)
             summary.firstEntries.emplace_back(entry);
     }

@@ -319,11 +319,11 @@ TEST(WordListRead, ALongLineWithoutSeparatorIsRefusedInBoundedMemory)
 
 TEST(PlayableWord, IsOneToTwelveAsciiLetters)
 {
-    EXPECT_TRUE(words::isPlayableWord("a"));
-    EXPECT_TRUE(words::isPlayableWord("ZebraCrossin"));
-    EXPECT_FALSE(words::isPlayableWord(""));
-    EXPECT_FALSE(words::isPlayableWord("zebracrossing"));
-    EXPECT_FALSE(words::isPlayableWord("naïve"));
+    EXPECT_TRUE(game::isPlayableWord("a"));
+    EXPECT_TRUE(game::isPlayableWord("ZebraCrossin"));
+    EXPECT_FALSE(game::isPlayableWord(""));
+    EXPECT_FALSE(game::isPlayableWord("zebracrossing"));
+    EXPECT_FALSE(game::isPlayableWord("naïve"));
     EXPECT_EQ(game::toUpperAscii("naïve Zz"), "NAïVE ZZ");
 }
 
