@@ -26,11 +26,11 @@ public:
 
     std::optional<std::string_view> next()
     {
-        const auto start = rest_.find_first_not_of(separators);
+        const auto start = rest_.find_first_not_of(' ');
         if (start == std::string_view::npos)
             return std::nullopt;
         rest_.remove_prefix(start);
-        const auto end = std::min(rest_.find_first_of(separators), rest_.size());
+        const auto end = std::min(rest_.find(' '), rest_.size());
         const std::string_view field = rest_.substr(0, end);
         rest_.remove_prefix(end);
         return field;
@@ -40,7 +40,6 @@ public:
     std::string_view rest() const noexcept { return rest_; }
 
 private:
-    static constexpr std::string_view separators = " ";
     std::string_view rest_;
 };
 
