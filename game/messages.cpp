@@ -58,4 +58,12 @@ Message about()
             MessageStyle::Information, "About the Game"};
 }
 
+bool revealsTheWord(const Message& message)
+{
+    const auto sameBox = [&message](const Message& box) {
+        return message.title == box.title && message.style == box.style;
+    };
+    return sameBox(theWord({})) || sameBox(guessedTheWord());
+}
+
 }  // namespace game::messages

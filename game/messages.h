@@ -26,6 +26,10 @@ struct Message {
     std::string prompt;
     MessageStyle style = MessageStyle::Information;
     std::string title;
+    // Plain text the box offers behind its "Show Details..." button; empty:
+    // the box has no such button.  Initialised so that a box written as
+    // {prompt, style, title} leaves it empty without a warning.
+    std::string details{};
 
     friend bool operator==(const Message&, const Message&) = default;
 };
@@ -39,6 +43,12 @@ Message playAgain();                     // "Play Again?", Yes or No
 Message noWords();                       // "NO WORDS!", the list held nothing playable
 Message rules();                         // "Rules of the Game", ten lines joined by CR LF
 Message about();                         // "About the Game"
+
+// True for the boxes that show the player the word at the end of a game:
+// "You are a WINNER" and "THE WORD" (after a loss or a give-up).  A box is
+// known by its title and style, so that no box can be built as one of these
+// and claim to be another; the details are not looked at.
+bool revealsTheWord(const Message& message);
 
 }  // namespace messages
 

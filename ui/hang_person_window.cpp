@@ -24,8 +24,10 @@
 #include <cstddef>
 #include <future>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "dictionary/dictionary.h"
 #include "game/messages.h"
 #include "game/slot_row.h"
 #include "ui/guess_field.h"
@@ -199,6 +201,17 @@ void describeFor(QWidget* control, const QString& description)
 std::filesystem::path programFolder()
 {
     return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+}
+
+// Shows a box of the game about `word`.  A box that reveals the word offers
+// its meaning as the box's details, looked up in the player's dictionary as
+// the box opens, so nothing is read before a word is revealed; without a
+// dictionary or an entry for the word the box is as it always was.
+game::Answer announce(std::string_view word, game::Message box)
+{
+    if (game::messages::revealsTheWord(box))
+        box.details = dictionary::meaningOf(word);
+    return ShowMessage(box);
 }
 
 }  // namespace
@@ -462,7 +475,7 @@ void HangPersonWindow::cmdSubmit_Click()
     // The guess shows before the first box opens.
     showGame();
     for (const game::Message& announcement : result.announcements)
-        ShowMessage(announcement);
+        announce(game_->secretWord(), announcement);
     if (result.gameOver && !PlayAgain())
         return;
 
@@ -472,7 +485,7 @@ void HangPersonWindow::cmdSubmit_Click()
 
 void HangPersonWindow::cmdGive_Click()
 {
-    ShowMessage(game_->giveUp());
+    announce(game_->secretWord(), game_->giveUp());
     PlayAgain();
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QString>
+#include <QTextEdit>
 
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +93,18 @@ QString promptAsSpoken(const std::string& prompt)
     return QString::fromStdString(prompt).simplified();
 }
 
+// The box's own "Show Details..." button shows `details` below its prompt,
+// in a read-only text field that a screen reader finds by its name.  The
+// game's only details are the meaning of the word a box reveals.
+void offerDetails(QMessageBox& box, const QString& details)
+{
+    box.setDetailedText(details);
+    for (auto* detailsField : box.findChildren<QTextEdit*>()) {
+        if (detailsField->accessibleName().isEmpty())
+            detailsField->setAccessibleName(QStringLiteral("Meaning of the word"));
+    }
+}
+
 game::Answer showRealMessage(const game::Message& message)
 {
     const bool asksYesOrNo = message.style == game::MessageStyle::YesNo;
@@ -103,6 +116,8 @@ game::Answer showRealMessage(const game::Message& message)
     if (auto* promptLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         promptLabel->setAccessibleName(spoken);
     box.setIcon(iconFor(message.style));
+    if (!message.details.empty())
+        offerDetails(box, QString::fromStdString(message.details));
     if (asksYesOrNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

@@ -1,6 +1,8 @@
 // The widget tests need one QApplication for the whole run.  They run
 // headless unless QT_QPA_PLATFORM names another platform.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,11 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // Death tests fork; re-running the program is safe beside Qt's threads.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The boxes that reveal the word offer its meaning from the dictionary on
+    // the machine: the tests find none there unless one of them points
+    // WNSEARCHDIR at a dictionary of its own.
+    const QTemporaryDir noDictionary;
+    qputenv("WNSEARCHDIR", QFile::encodeName(noDictionary.path()));
     QApplication application(argc, argv);
     prepareTestedApplication();
     return RUN_ALL_TESTS();
