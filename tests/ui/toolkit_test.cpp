@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -109,6 +110,63 @@ TEST(InformationBoxes, CarryTheStylesIconAndOneOkButton)
     }
 }
 
+game::Message withDetails(game::Message message)
+{
+    message.details =
+        "kiwi (noun)\n"
+        "1. New Zealand native fruit with a fuzzy brown skin and bright green flesh, eaten raw or in desserts\n"
+        "2. nocturnal flightless bird of New Zealand having a long neck and stout legs";
+    return message;
+}
+
+// The box's own "Show Details..." button, or nullptr.
+QAbstractButton* detailsButtonOf(QMessageBox& box)
+{
+    for (QAbstractButton* button : box.buttons()) {
+        if (box.buttonRole(button) == QMessageBox::ActionRole)
+            return button;
+    }
+    return nullptr;
+}
+
+// The boxes that reveal the word carry its meaning as details: shown by the
+// box's own button, read by screen readers, and the box still answers Enter
+// and Esc with OK, before and after the details are opened.
+TEST(InformationBoxes, OfferTheirDetailsAndStillAnswerEnterAndEsc)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        for (const bool opened : {false, true}) {
+            const game::Message message = withDetails(game::messages::theWord("KIWI"));
+            SCOPED_TRACE(std::string(opened ? "details opened, " : "details closed, ") +
+                         (key == Qt::Key_Return ? "Enter" : "Esc"));
+            const Answer answer = showAndPlay(message, [&](QMessageBox& box) {
+                EXPECT_EQ(box.windowTitle(), QStringLiteral("THE WORD"));
+                EXPECT_EQ(box.icon(), QMessageBox::Information);
+                EXPECT_EQ(box.text(), QStringLiteral("KIWI"));
+                EXPECT_EQ(box.detailedText().toStdString(), message.details);
+                EXPECT_EQ(box.defaultButton(), buttonOf(box, QMessageBox::Ok));
+                QAbstractButton* details = detailsButtonOf(box);
+                ASSERT_NE(details, nullptr);
+                EXPECT_EQ(details->text(), QStringLiteral("Show Details..."));
+                auto* meaning = box.findChild<QTextEdit*>();
+                ASSERT_NE(meaning, nullptr);
+                EXPECT_EQ(meaning->accessibleName(), QStringLiteral("Meaning of the word"));
+                EXPECT_TRUE(meaning->isReadOnly());
+                EXPECT_EQ(meaning->toPlainText().toStdString(), message.details);
+                EXPECT_FALSE(meaning->isVisible());
+                if (opened) {
+                    QTest::mouseClick(details, Qt::LeftButton);
+                    EXPECT_TRUE(meaning->isVisible());
+                    EXPECT_EQ(details->text(), QStringLiteral("Hide Details..."));
+                }
+                QTest::keyClick(&box, key);
+                EXPECT_FALSE(box.isVisible());
+            });
+            EXPECT_EQ(answer, Answer::Ok);
+        }
+    }
+}
+
 QLabel& promptOf(QMessageBox& box)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -174,20 +232,29 @@ TEST(BoxWidth, NoBoxIsWiderThanTheMainWindowAndEveryBoxHasRoomForItsTitle)
         game::messages::noWords(),      game::messages::ranOutOfGuesses(),   game::messages::theWord("KIWI"),
         game::messages::theWord("ABCDEFGHIJKL"), game::messages::guessedTheWord(), game::messages::playAgain(),
         game::messages::rules(),        game::messages::about(),
+        withDetails(game::messages::theWord("KIWI")), withDetails(game::messages::guessedTheWord()),
     };
     for (const game::Message& message : boxes) {
         SCOPED_TRACE(message.title + ": " + message.prompt);
         showAndPlay(message, [mainWidth](QMessageBox& box) {
-            EXPECT_LE(box.width(), mainWidth);
-            // The title in bold, and beside it four title-bar buttons as wide as the title is tall.
-            QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-            titleFont.setBold(true);
-            const QFontMetrics title(titleFont);
-            EXPECT_GE(box.width(), title.horizontalAdvance(box.windowTitle()) + 4 * title.height());
-            // The prompt shows whole: its words, in order, none cut.
-            const QLabel& prompt = promptOf(box);
-            EXPECT_LE(QFontMetrics(prompt.font()).boundingRect(prompt.rect(), 0, prompt.text()).width(),
-                      prompt.width());
+            const auto expectFitting = [&box, mainWidth] {
+                EXPECT_LE(box.width(), mainWidth);
+                // The title in bold, and beside it four title-bar buttons as wide as the title is tall.
+                QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+                titleFont.setBold(true);
+                const QFontMetrics title(titleFont);
+                EXPECT_GE(box.width(), title.horizontalAdvance(box.windowTitle()) + 4 * title.height());
+                // The prompt shows whole: its words, in order, none cut.
+                const QLabel& prompt = promptOf(box);
+                EXPECT_LE(QFontMetrics(prompt.font()).boundingRect(prompt.rect(), 0, prompt.text()).width(),
+                          prompt.width());
+            };
+            expectFitting();
+            if (QAbstractButton* details = detailsButtonOf(box)) {
+                SCOPED_TRACE("details opened");
+                QTest::mouseClick(details, Qt::LeftButton);
+                expectFitting();
+            }
             QTest::keyClick(&box, Qt::Key_Return);
         });
     }
