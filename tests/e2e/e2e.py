@@ -8,10 +8,12 @@ starts it under Xvfb with a window manager, drives it with xdotool and checks
 what shows, how the program ends and that the folder is left as it was."""
 
 import sys
+import tempfile
 import time
 from contextlib import contextmanager
+from pathlib import Path
 
-from desktop import Desktop, Game, GAME_TITLE, check, is_centred, run_check
+from desktop import Desktop, Failure, Game, GAME_TITLE, check, is_centred, run_check
 
 SPLASH_SIZE = (594, 506)
 MAIN_CLIENT_WIDTH = 508
@@ -52,6 +54,31 @@ def guess(desktop, letter):
     desktop.keys("Return")
 
 
+def win_with(desktop, game, word, source="the list"):
+    """Guesses the letters of word: the game is won with the last of them
+    and not before, so the secret word was that word.  Then No ends it."""
+    letters = list(dict.fromkeys(word))
+    for letter in letters[:-1]:
+        guess(desktop, letter)
+    check(not desktop.windows_named("^You are a WINNER$"), "the game was won before the last letter")
+    guess(desktop, letters[-1])
+    try:
+        answer_box(desktop, "You are a WINNER", "Return")
+    except Failure:
+        raise Failure(f"guessing the letters of {word!r} won no game: the word did not come from {source}")
+    answer_box(desktop, "Play Again?", "n")
+    game.wait_for_exit()
+
+
+@contextmanager
+def named_word_list(text):
+    """A word list in a folder of its own, for --word-list."""
+    with tempfile.TemporaryDirectory(prefix="hang-pindle-named-") as folder:
+        path = Path(folder) / "my words.txt"
+        path.write_text(text)
+        yield path
+
+
 def splash_first_then_main_window(desktop, program):
     with Game(desktop, program, "pindle\n") as game:
         splash = wait_for_splash(desktop)
@@ -72,13 +99,7 @@ def splash_first_then_main_window(desktop, program):
 
 def game_won_by_keys_then_no(desktop, program):
     with game_on_main_window(desktop, program) as (game, main):
-        for letter in "pindl":
-            guess(desktop, letter)
-        check(not desktop.windows_named("^You are a WINNER$"), "the game was won before the last letter")
-        guess(desktop, "e")
-        answer_box(desktop, "You are a WINNER", "Return")
-        answer_box(desktop, "Play Again?", "n")
-        game.wait_for_exit()
+        win_with(desktop, game, "pindle")
 
 
 def game_lost_then_yes_then_ctrl_x(desktop, program):
@@ -138,6 +159,54 @@ def closing_splash_early_ends_without_main_window(desktop, program):
               "a main window appeared after the splash was closed")
 
 
+# Words that share no letter, so that guessing one can never win another.
+BESIDE_PROGRAM, OWN_LIST, NAMED_LIST = "pindle", "gusty", "crow"
+
+
+def play_list(desktop, program, arguments, word, source):
+    with Game(desktop, program, BESIDE_PROGRAM + "\n", arguments) as game:
+        main = wait_for_main_window(desktop)
+        desktop.activate(main)
+        win_with(desktop, game, word, source)
+
+
+def word_list_option_plays_the_named_file(desktop, program):
+    with named_word_list(NAMED_LIST + "\n") as named:
+        play_list(desktop, program, ["--word-list", str(named)], NAMED_LIST, "the file named with --word-list")
+
+
+def own_word_list_wins_over_the_list_beside_the_program(desktop, program):
+    desktop.write_own_word_list(OWN_LIST + "\n")
+    play_list(desktop, program, [], OWN_LIST, "the player's own list in XDG_DATA_HOME")
+
+
+def word_list_option_wins_over_the_own_word_list(desktop, program):
+    desktop.write_own_word_list(OWN_LIST + "\n")
+    with named_word_list(NAMED_LIST + "\n") as named:
+        play_list(desktop, program, [f"--word-list={named}"], NAMED_LIST, "the file named with --word-list")
+
+
+def unplayable_named_file_ends_after_no_words(desktop, program):
+    with named_word_list("don't\n") as named, Game(desktop, program, BESIDE_PROGRAM + "\n",
+                                                    ["--word-list", str(named)]) as game:
+        wait_for_splash(desktop)
+        box = desktop.wait_for_window("^NO WORDS!$", timeout=8)
+        desktop.activate(box)
+        desktop.keys("Return")
+        game.wait_for_exit()
+
+
+def missing_named_file_exits_2_without_a_window(desktop, program):
+    missing = Path(tempfile.gettempdir()) / "hang-pindle-no-such-folder" / "missing words.txt"
+    with Game(desktop, program, BESIDE_PROGRAM + "\n", ["--word-list", str(missing)]) as game:
+        while game.still_running() and time.monotonic() - game.started < 5:
+            check(not desktop.windows_named(TITLE_PATTERN), "a window opened for a word list that is missing")
+            time.sleep(0.02)
+        output = game.wait_for_exit(timeout=1, expected_status=2)
+        check(output == f'hang-pindle: cannot read the word list "{missing}": No such file or directory\n',
+              f"the message is {output!r}")
+
+
 def on_a_desktop(scenario):
     def run(program):
         with Desktop() as desktop:
@@ -154,6 +223,11 @@ SCENARIOS = {f.__name__: on_a_desktop(f) for f in (
     ctrl_x_while_typing_ends,
     closing_main_window_ends,
     closing_splash_early_ends_without_main_window,
+    word_list_option_plays_the_named_file,
+    own_word_list_wins_over_the_list_beside_the_program,
+    word_list_option_wins_over_the_own_word_list,
+    unplayable_named_file_ends_after_no_words,
+    missing_named_file_exits_2_without_a_window,
 )}
 
 

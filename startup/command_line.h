@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStringList>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace startup {
+
+enum class CommandLineAction {
+    Play,         // open the splash and play
+    CheckWords,   // report on a word list and exit, with no window
+    ShowHelp,     // print `text` to standard output and exit with 0
+    ShowVersion,  // likewise
+    UsageError,   // print `text` to standard error and exit with 2
+};
+
+struct CommandLine {
+    CommandLineAction action = CommandLineAction::Play;
+    // Play: the file named by --word-list, if one was.
+    // CheckWords: the file named by --check-words.
+    std::optional<std::filesystem::path> file;
+    std::string text;
+};
+
+// What the arguments ask for; arguments[0] is the program as it was started.
+// Needs no application object and no display, so that everything but play
+// is decided before the window system is touched.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// The same for main()'s arguments.  With none there is nothing to parse:
+// the game plays, and its start pays nothing for the command line.
+CommandLine commandLineOf(int argc, char* argv[]);
+
+// Carries out every action but Play: prints what it asks for and returns the
+// exit status.  A word list that cannot be read is one line on standard
+// error and status 2; otherwise the report goes to standard output.
+int runWithoutWindow(const CommandLine& commandLine);
+
+// For Play: false when --word-list names a file that cannot be opened, after
+// saying so in one line on standard error; the program then exits with 2
+// before any window shows.  True when it opens or none was named.
+bool namedWordListOpens(const CommandLine& commandLine);
+
+}  // namespace startup

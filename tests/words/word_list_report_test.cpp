@@ -1,0 +1,286 @@
+#include "words/word_list_report.h"
+
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using words::ReadOutcome;
+
+struct ShownCase {
+    const char* name;
+    std::string text;
+    std::size_t maxCharacters;
+    bool continues;
+    std::string shown;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PrintableText : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(PrintableText, ShowsEveryByteSafelyAndCutsAtTheLimit)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(words::printableText(c.text, c.maxCharacters, c.continues), c.shown);
+}
+
+const std::string forty(40, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    WordListReport, PrintableText,
+    testing::Values(
+        ShownCase{"PlainTextAsItIs", "don't stop", 40, false, "don't stop"},
+        ShownCase{"NamedEscapes", "a\tb\rc\nd", 40, false, "a\\tb\\rc\\nd"},
+        ShownCase{"BackslashAndQuoteAreEscaped", "a\\b\"c", 40, false, "a\\\\b\\\"c"},
+        ShownCase{"ControlBytesInHex", "\x1b[31m\x7f", 40, false, "\\x1b[31m\\x7f"},
+        ShownCase{"NulByte", std::string("a\0b", 3), 40, false, "a\\x00b"},
+        ShownCase{"Utf8LettersAsTheyAre", "caf\xC3\xA9 \xF0\x9F\x90\x88", 40, false, "caf\xC3\xA9 \xF0\x9F\x90\x88"},
+        ShownCase{"LoneBytesThatAreNotUtf8", "a\xFF\xFE" "b\x80", 40, false, "a\\xff\\xfeb\\x80"},
+        ShownCase{"OverlongFormIsNotUtf8", "\xC0\xAF", 40, false, "\\xc0\\xaf"},
+        ShownCase{"SurrogateIsNotUtf8", "\xED\xA0\x80", 40, false, "\\xed\\xa0\\x80"},
+        ShownCase{"AboveTheLastCodePointIsNotUtf8", "\xF4\x90\x80\x80", 40, false, "\\xf4\\x90\\x80\\x80"},
+        ShownCase{"UnfinishedSequenceInsideTheText", "\xE2\x82" "x", 40, false, "\\xe2\\x82x"},
+        ShownCase{"InvisibleCharactersByCodePoint", "a\xC2\x85" "b\xE2\x80\xAE" "c\xEF\xBB\xBF", 40, false,
+                  "a\\u0085b\\u202ec\\ufeff"},
+        ShownCase{"FortyCharactersFit", forty, 40, false, forty},
+        ShownCase{"FortyOneAreCut", forty + "y", 40, false, forty + "..."},
+        ShownCase{"AnEscapeCountsAsOneCharacter", "\t\t\t", 2, false, "\\t\\t..."},
+        ShownCase{"AMultiByteCharacterCountsAsOne", "\xC3\xA9\xC3\xA9\xC3\xA9", 2, false, "\xC3\xA9\xC3\xA9..."},
+        ShownCase{"TextThatContinuesEndsInDots", "abc", 40, true, "abc..."},
+        ShownCase{"ASequenceCutByTheReaderIsNotShown", "ab\xE2\x82", 40, true, "ab..."},
+        ShownCase{"EmptyText", "", 40, false, ""}));
+
+// Whatever the bytes, what the report shows is printable: no control byte,
+// and shown once more it changes only by its backslashes and quotes being
+// escaped again, so it is well-formed UTF-8 with nothing invisible in it.
+TEST(WordListReport, ShownTextIsPrintableForAnyBytes)
+{
+    std::mt19937 random(20261213);
+    const std::string alphabet =
+        "aZ\\\"\t\r\n\x1b\x7f\xC2\x85\xE2\x80\xAE\xED\xA0\xF0\x9F\x90\x88\xF4\x90\xFF\xC3\xA9";
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int round = 0; round < 5000; ++round) {
+        std::string bytes(static_cast<std::size_t>(round % 50), '\0');
+        for (char& c : bytes)
+            c = alphabet[pick(random)];
+        const std::string shown = words::printableText(bytes, 40, round % 2 == 0);
+        std::string escapedAgain;
+        for (const char c : shown) {
+            ASSERT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) << shown;
+            if (c == '\\' || c == '"')
+                escapedAgain += '\\';
+            escapedAgain += c;
+        }
+        ASSERT_EQ(words::printableText(shown, std::string::npos), escapedAgain) << shown;
+    }
+}
+
+TEST(WordListReport, GroupsThousands)
+{
+    EXPECT_EQ(words::withThousands(0), "0");
+    EXPECT_EQ(words::withThousands(999), "999");
+    EXPECT_EQ(words::withThousands(1000), "1,000");
+    EXPECT_EQ(words::withThousands(499'999), "499,999");
+    EXPECT_EQ(words::withThousands(1'234'567), "1,234,567");
+}
+
+struct RepeatCase {
+    const char* name;
+    std::string text;
+    std::size_t repeats;
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Repeats : public testing::TestWithParam<RepeatCase> {};
+
+TEST_P(Repeats, CountsKeptEntriesEqualToAnEarlierOneInUpperCase)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(words::countRepeats(words::parseWordList(c.text).words), c.repeats);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordListReport, Repeats,
+    testing::Values(
+        RepeatCase{"NoRepeat", "apple\nbanana\n", 0},
+        RepeatCase{"SameSpelling", "apple\nbanana\napple\n", 1},
+        RepeatCase{"CaseDoesNotMatter", "apple\nApple\nAPPLE\n", 2},
+        RepeatCase{"EachCopyAfterTheFirstCounts", "a\nb\na\nb\na\n", 3},
+        RepeatCase{"APrefixIsAnotherWord", "a\naa\naaa\nab\nba\n", 0},
+        RepeatCase{"TwelveLettersDifferingInTheLast", "abcdefghijkl\nabcdefghijkm\nABCDEFGHIJKL\n", 1},
+        RepeatCase{"ZAndYAreTold", "zzzzzzzzzzzz\nzzzzzzzzzzzy\nyzzzzzzzzzzz\n", 0},
+        RepeatCase{"RefusedEntriesAreNotCounted", "apple\napple!\napple 1\n", 0}));
+
+// The whole report for small lists, where every line shows.
+struct ReportCase {
+    const char* name;
+    std::string text;
+    std::string report;
+    int exitStatus;
+};
+
+void PrintTo(const ReportCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Report : public testing::TestWithParam<ReportCase> {};
+
+TEST_P(Report, SaysWhatTheGameKeepsAndRefuses)
+{
+    const auto& c = GetParam();
+    const words::WordListCheck check = words::checkWordListText(c.text);
+    EXPECT_EQ(words::formatReport("list.txt", check), c.report);
+    EXPECT_EQ(words::exitStatusOf(check), c.exitStatus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordListReport, Report,
+    testing::Values(
+        ReportCase{"PlainWords", "apple\nbanana\n",
+                   "Word list: list.txt\n"
+                   "Entries kept: 2\n"
+                   "Entries refused: 0\n"
+                   "  empty: 0\n"
+                   "  longer than 12 letters: 0\n"
+                   "  a character other than a to z or A to Z: 0\n"
+                   "Repeats among the kept entries (compared in upper case, as the game plays every word): 0\n"
+                   "Reading stopped at the capacity of 499,999 entries: no\n"
+                   "The game can play this list.\n",
+                   0},
+        ReportCase{"EachReasonWithItsLine",
+                   "apple\n\nabcdefghijklmnop\r\n\"ice,cream\",kiwi\ndon't\n\x1b[1mbold\xFF\nAPPLE\n",
+                   "Word list: list.txt\n"
+                   "Entries kept: 3\n"
+                   "Entries refused: 5\n"
+                   "  empty: 1\n"
+                   "  longer than 12 letters: 1\n"
+                   "  a character other than a to z or A to Z: 3\n"
+                   "Refused entries:\n"
+                   "  line 2: empty: \"\"\n"
+                   "  line 3: longer than 12 letters: \"abcdefghijklmnop\"\n"
+                   "  line 4: a character other than a to z or A to Z: \"ice,cream\"\n"
+                   "  line 5: a character other than a to z or A to Z: \"don't\"\n"
+                   "  line 6: a character other than a to z or A to Z: \"\\x1b[1mbold\\xff\"\n"
+                   "Repeats among the kept entries (compared in upper case, as the game plays every word): 1\n"
+                   "Reading stopped at the capacity of 499,999 entries: no\n"
+                   "The game can play this list.\n",
+                   0},
+        ReportCase{"NothingPlayable", "don't\n,\n",
+                   "Word list: list.txt\n"
+                   "Entries kept: 0\n"
+                   "Entries refused: 3\n"
+                   "  empty: 2\n"
+                   "  longer than 12 letters: 0\n"
+                   "  a character other than a to z or A to Z: 1\n"
+                   "Refused entries:\n"
+                   "  line 1: a character other than a to z or A to Z: \"don't\"\n"
+                   "  line 2: empty: \"\"\n"
+                   "  line 2: empty: \"\"\n"
+                   "Repeats among the kept entries (compared in upper case, as the game plays every word): 0\n"
+                   "Reading stopped at the capacity of 499,999 entries: no\n"
+                   "The game cannot play this list: it holds no playable entry, so the game says \"NO WORDS!\".\n",
+                   1}));
+
+// Lines of a report, for checks on a few of them.
+std::vector<std::string> linesOf(const std::string& report)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end; (end = report.find('\n', from)) != std::string::npos; from = end + 1)
+        lines.push_back(report.substr(from, end - from));
+    return lines;
+}
+
+TEST(WordListReport, ListsOnlyTheFirstTwentyRefusedEntries)
+{
+    std::string text;
+    for (int line = 1; line <= 25; ++line)
+        text += "no" + std::to_string(line) + "\n";
+    const auto lines = linesOf(words::formatReport("list.txt", words::checkWordListText(text)));
+    const auto header = std::find(lines.begin(), lines.end(), "The first 20 of 25 refused entries:");
+    ASSERT_NE(header, lines.end());
+    ASSERT_GE(lines.end() - header, 22);
+    EXPECT_EQ(header[1], "  line 1: a character other than a to z or A to Z: \"no1\"");
+    EXPECT_EQ(header[20], "  line 20: a character other than a to z or A to Z: \"no20\"");
+    EXPECT_EQ(header[21].rfind("Repeats", 0), 0U) << header[21];
+}
+
+TEST(WordListReport, ShowsTheStartOfALongEntry)
+{
+    const std::string entry = std::string(30, 'a') + " " + std::string(300, 'b');
+    const auto lines = linesOf(words::formatReport("list.txt", words::checkWordListText("apple\n" + entry + "\n")));
+    const std::string shown = std::string(30, 'a') + " " + std::string(9, 'b') + "...";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  line 2: longer than 12 letters: \"" + shown + "\""),
+              lines.end());
+}
+
+TEST(WordListReport, SaysWhenReadingStoppedAtTheCapacity)
+{
+    std::string text;
+    text.reserve(words::wordListCapacity * 2 + 16);
+    for (std::size_t i = 0; i <= words::wordListCapacity; ++i)
+        text += "a\n";
+    text += "don't\n";
+    const words::WordListCheck check = words::checkWordListText(text);
+    const auto lines = linesOf(words::formatReport("list.txt", check));
+    EXPECT_EQ(lines.at(1), "Entries kept: 499,999");
+    EXPECT_EQ(lines.at(2), "Entries refused: 0");
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Repeats among the kept entries (compared in upper case, as the game plays every word): 499,998"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Reading stopped at the capacity of 499,999 entries: yes, the rest of the file was not read"),
+              lines.end());
+    EXPECT_EQ(words::exitStatusOf(check), 0);
+}
+
+TEST(WordListReport, ShowsTheFileNameSafely)
+{
+    const auto lines = linesOf(words::formatReport("my\tlist\x1b.txt", words::checkWordListText("apple\n")));
+    EXPECT_EQ(lines.at(0), "Word list: my\\tlist\\x1b.txt");
+}
+
+TEST(WordListReport, AFileThatCannotBeOpenedIsStatusTwoAndSaysWhy)
+{
+    support::TempFolder folder;
+    const words::WordListCheck missing = words::checkWordList(folder.path() / "missing.txt");
+    EXPECT_EQ(missing.outcome, ReadOutcome::NotOpened);
+    EXPECT_EQ(words::exitStatusOf(missing), 2);
+    EXPECT_EQ(words::unreadableListMessage("missing.txt", missing.openError),
+              "cannot read the word list \"missing.txt\": No such file or directory");
+
+    const words::WordListCheck aFolder = words::checkWordList(folder.path());
+    EXPECT_EQ(words::exitStatusOf(aFolder), 2);
+    EXPECT_EQ(words::unreadableListMessage("lists", aFolder.openError),
+              "cannot read the word list \"lists\": Is a directory");
+}
+
+TEST(WordListReport, ChecksAFileAsTheGameReadsIt)
+{
+    support::TempFolder folder;
+    const auto file = folder.write("HangWordList.txt", "\xEF\xBB\xBF\"apple\"\r\nbanana,\"don't\"\r\n");
+    const words::WordListCheck check = words::checkWordList(file);
+    EXPECT_EQ(check.kept, 2U);
+    ASSERT_EQ(check.firstRefused.size(), 1U);
+    EXPECT_EQ(check.firstRefused[0].line, 2U);
+    EXPECT_EQ(check.firstRefused[0].reason, words::RefusalReason::NotALetter);
+    EXPECT_EQ(check.firstRefused[0].start, "don't");
+    EXPECT_EQ(words::exitStatusOf(check), 0);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "words/word_list.h"
+
+// A word list checked by the game's own reader, and the report that tells a
+// player who wrote the list what the game keeps, what it refuses and why.
+namespace words {
+
+// The report lists this many refused entries, the first in the file.
+inline constexpr std::size_t listedRefusals = 20;
+// A refused entry is shown by at most this many characters of its start.
+inline constexpr std::size_t shownEntryCharacters = 40;
+
+struct RefusedEntry {
+    std::size_t line;
+    RefusalReason reason;
+    std::string start;  // as the reader gave it: raw bytes, at most refusedFieldStartBytes
+};
+
+struct WordListCheck {
+    ReadOutcome outcome = ReadOutcome::Complete;
+    int openError = 0;  // the errno of a NotOpened read
+    std::size_t kept = 0;
+    // Kept entries equal to an earlier kept entry once both are upper-cased,
+    // as the game upper-cases every word it draws.
+    std::size_t repeats = 0;
+    std::array<std::size_t, 3> refusedBy{};  // indexed by RefusalReason
+    std::vector<RefusedEntry> firstRefused;  // at most listedRefusals, in file order
+
+    std::size_t refused() const noexcept { return refusedBy[0] + refusedBy[1] + refusedBy[2]; }
+};
+
+// One pass of the game's reader over the file (or text), gathering what the
+// report needs.  Memory stays bounded whatever the file holds: the kept list
+// as the game holds it, one 8-byte key per kept entry to find repeats, and
+// the starts of the first refused entries.
+WordListCheck checkWordList(const std::filesystem::path& file);
+WordListCheck checkWordListText(std::string_view text);
+
+// How many entries equal an earlier one when compared in upper case.
+std::size_t countRepeats(const WordList& list);
+
+// The text as a terminal shows it without surprises: printable characters as
+// they are; a backslash and a double quote behind a backslash; tab, CR and LF
+// as \t, \r, \n; other control bytes and bytes that are not UTF-8 as \xNN;
+// invisible or reordering characters (C1 controls, zero-width and direction
+// marks, line and paragraph separators, the byte-order mark) as \uXXXX.  At
+// most maxCharacters characters, an escape counting as one; "..." follows a
+// text that was cut, or one that `continues` beyond the bytes given (then an
+// unfinished UTF-8 sequence at its end is part of what was cut).
+std::string printableText(std::string_view text, std::size_t maxCharacters, bool continues = false);
+
+// "empty", "longer than 12 letters", "a character other than a to z or A to Z".
+std::string_view describe(RefusalReason reason);
+
+// 1234567 as "1,234,567".
+std::string withThousands(std::size_t number);
+
+// The report, one line per fact, for a file that was opened.  `fileName` is
+// shown as the player wrote it.
+std::string formatReport(std::string_view fileName, const WordListCheck& check);
+
+// The one line that says a word list cannot be read, and why: the errno's
+// text, such as "No such file or directory" or "Is a directory".
+std::string unreadableListMessage(std::string_view fileName, int error);
+
+// 0: the game can play the list; 1: it holds no playable entry, so the game
+// would say "NO WORDS!"; 2: the file could not be opened or read to its end.
+int exitStatusOf(const WordListCheck& check);
+
+}  // namespace words
