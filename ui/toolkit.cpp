@@ -1,5 +1,6 @@
 #include "ui/toolkit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QTextEdit>
 
@@ -95,10 +97,17 @@ QString promptAsSpoken(const std::string& prompt)
 
 // The box's own "Show Details..." button shows `details` below its prompt,
 // in a read-only text field that a screen reader finds by its name.  The
-// game's only details are the meaning of the word a box reveals.
+// game's only details are the meaning of the word a box reveals.  Enter
+// presses the box's default button wherever the focus is, as it did before
+// the box had a second button; Space presses the focused one.
 void offerDetails(QMessageBox& box, const QString& details)
 {
     box.setDetailedText(details);
+    for (QAbstractButton* button : box.buttons()) {
+        auto* detailsButton = qobject_cast<QPushButton*>(button);
+        if (detailsButton != nullptr && box.buttonRole(button) == QMessageBox::ActionRole)
+            detailsButton->setAutoDefault(false);
+    }
     for (auto* detailsField : box.findChildren<QTextEdit*>()) {
         if (detailsField->accessibleName().isEmpty())
             detailsField->setAccessibleName(QStringLiteral("Meaning of the word"));

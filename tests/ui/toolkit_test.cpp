@@ -131,7 +131,8 @@ QAbstractButton* detailsButtonOf(QMessageBox& box)
 
 // The boxes that reveal the word carry its meaning as details: shown by the
 // box's own button, read by screen readers, and the box still answers Enter
-// and Esc with OK, before and after the details are opened.
+// and Esc with OK, before and after the details are opened, even with the
+// focus on the details button.
 TEST(InformationBoxes, OfferTheirDetailsAndStillAnswerEnterAndEsc)
 {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
@@ -140,6 +141,8 @@ TEST(InformationBoxes, OfferTheirDetailsAndStillAnswerEnterAndEsc)
             SCOPED_TRACE(std::string(opened ? "details opened, " : "details closed, ") +
                          (key == Qt::Key_Return ? "Enter" : "Esc"));
             const Answer answer = showAndPlay(message, [&](QMessageBox& box) {
+                box.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
                 EXPECT_EQ(box.windowTitle(), QStringLiteral("THE WORD"));
                 EXPECT_EQ(box.icon(), QMessageBox::Information);
                 EXPECT_EQ(box.text(), QStringLiteral("KIWI"));
@@ -155,11 +158,15 @@ TEST(InformationBoxes, OfferTheirDetailsAndStillAnswerEnterAndEsc)
                 EXPECT_EQ(meaning->toPlainText().toStdString(), message.details);
                 EXPECT_FALSE(meaning->isVisible());
                 if (opened) {
-                    QTest::mouseClick(details, Qt::LeftButton);
+                    details->setFocus();
+                    QTest::keyClick(details, Qt::Key_Space);
                     EXPECT_TRUE(meaning->isVisible());
                     EXPECT_EQ(details->text(), QStringLiteral("Hide Details..."));
                 }
-                QTest::keyClick(&box, key);
+                QWidget* focused = QApplication::focusWidget();
+                ASSERT_NE(focused, nullptr);
+                EXPECT_EQ(focused, opened ? details : buttonOf(box, QMessageBox::Ok));
+                QTest::keyClick(focused, key);
                 EXPECT_FALSE(box.isVisible());
             });
             EXPECT_EQ(answer, Answer::Ok);
