@@ -1,6 +1,8 @@
 // Reading a word list that is one 1 GB line with no separator: the time it
 // takes and how far the process's peak memory rises above what reading an
 // empty list takes.  Targets: a few seconds, at most 64 MB above the empty list.
+// The same for the word-list check (hang-pindle --check-words) on the line of
+// letters: the reader's one pass, watching the refused fields for the report.
 //
 //   cmake --build build/bench --target hostile_files_bench && build/bench/bench/hostile_files_bench
 //
@@ -11,6 +13,7 @@
 // at the end: 1 GB of letters, and a sparse 1 GB of NUL bytes.
 
 #include "words/word_list.h"
+#include "words/word_list_report.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,18 +98,40 @@ std::optional<long> statusKilobytes(const std::string& field)
     return std::nullopt;
 }
 
+std::size_t entriesRead(const fs::path& file)
+{
+    return words::readWordList(file).words.size();
+}
+
+std::size_t entriesChecked(const fs::path& file)
+{
+    const words::WordListCheck check = words::checkWordList(file);
+    return check.kept + check.refused();
+}
+
 // How far the peak resident size rises while one file is read, in MB.
-std::optional<double> peakGrowthOfRead(const fs::path& file)
+std::optional<double> peakGrowthOfRead(const fs::path& file, std::size_t (*read)(const fs::path&))
 {
     // Writing 5 resets the peak to the present resident size.
     std::ofstream("/proc/self/clear_refs") << "5";
     const auto before = statusKilobytes("VmRSS");
-    const auto held = words::readWordList(file).words.size();
+    const auto held = read(file);
     benchmark::DoNotOptimize(held);
     const auto peak = statusKilobytes("VmHWM");
     if (!before || !peak)
         return std::nullopt;
     return static_cast<double>(*peak - *before) / 1024.0;
+}
+
+// Outside the timed loop: the memory of one more read of the file and of the empty list.
+void countMemory(benchmark::State& state, const fs::path& file, std::size_t (*read)(const fs::path&))
+{
+    const auto growth = peakGrowthOfRead(file, read);
+    const auto emptyGrowth = peakGrowthOfRead(emptyList(), read);
+    if (growth && emptyGrowth) {
+        state.counters["peak_rss_growth_MB"] = *growth;
+        state.counters["above_empty_MB"] = *growth - *emptyGrowth;
+    }
 }
 
 void ReadHostileFile(benchmark::State& state, const fs::path& (*file)())
@@ -120,13 +145,7 @@ void ReadHostileFile(benchmark::State& state, const fs::path& (*file)())
         outcome = read.outcome;
         benchmark::DoNotOptimize(entries);
     }
-    // Outside the timed loop: the memory of one more read of each.
-    const auto growth = peakGrowthOfRead(path);
-    const auto emptyGrowth = peakGrowthOfRead(emptyList());
-    if (growth && emptyGrowth) {
-        state.counters["peak_rss_growth_MB"] = *growth;
-        state.counters["above_empty_MB"] = *growth - *emptyGrowth;
-    }
+    countMemory(state, path, entriesRead);
     state.counters["entries"] = static_cast<double>(entries);
     if (entries != 0 || outcome != words::ReadOutcome::Complete)
         state.SkipWithError("a one-line file must be read to its end and give no entries");
@@ -135,6 +154,23 @@ void ReadHostileFile(benchmark::State& state, const fs::path& (*file)())
 BENCHMARK_CAPTURE(ReadHostileFile, OneGigabyteLineOfLetters, oneLineOfLetters)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK_CAPTURE(ReadHostileFile, OneGigabyteLineOfNulBytes, oneLineOfNulBytes)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void CheckHostileFile(benchmark::State& state, const fs::path& (*file)())
+{
+    const fs::path& path = file();
+    words::WordListCheck check;
+    for (auto _ : state) {
+        check = words::checkWordList(path);
+        benchmark::DoNotOptimize(check.kept);
+    }
+    countMemory(state, path, entriesChecked);
+    if (check.kept != 0 || check.refused() != 1 || check.firstRefused.size() != 1
+        || words::exitStatusOf(check) != 1)
+        state.SkipWithError("a one-line file must be checked to its end as one refused entry");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(gigabyte));
+}
+BENCHMARK_CAPTURE(CheckHostileFile, OneGigabyteLineOfLetters, oneLineOfLetters)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
