@@ -2,13 +2,16 @@
 """The word's meaning in the box that reveals it, on the real program file:
 a give-up's "THE WORD" box offers the meaning from the dictionary that
 WNSEARCHDIR names, behind the box's "Show Details..." button, and has no such
-button without a dictionary.  The box is read as a screen reader reads it.
+button without a dictionary.  The box is read as a screen reader reads it,
+over AT-SPI on buses of the script's own.
 
-    dbus-run-session -- /usr/bin/python3 word_meaning.py SCENARIO PROGRAM [SCREENSHOT]
+    /usr/bin/python3 word_meaning.py SCENARIO PROGRAM [SCREENSHOT]
 
 SCREENSHOT, when given, is where the screen is saved with the details open."""
 
+import os
 import shutil
+import subprocess
 import sys
 import tempfile
 from pathlib import Path
@@ -67,7 +70,8 @@ def give_up_on_geese(desktop, program, dictionary_folder, look_at_box):
         desktop.keys("ctrl+g")
         box = desktop.wait_for_window("^THE WORD$")
         desktop.activate(box)
-        reader.wait_until("the give-up box", reader.boxes, [("THE WORD", "GEESE")])
+        # Generous: a busy machine may take its time to bring the accessibility bridge up.
+        reader.wait_until("the give-up box", reader.boxes, [("THE WORD", "GEESE")], timeout=30)
         look_at_box(reader, box)
         answer_box(desktop, "THE WORD", "Return")
         answer_box(desktop, "Play Again?", "n")
@@ -105,8 +109,23 @@ def give_up_without_a_dictionary_has_no_details(program):
         shutil.rmtree(empty, ignore_errors=True)
 
 
+def on_buses_of_its_own():
+    """Runs this script again on a session bus of its own, with a runtime
+    folder of its own: the accessibility bus puts its socket there (else in
+    ~/.cache/at-spi, which a screen-reader test running beside it would share)."""
+    runtime = Path(tempfile.mkdtemp(prefix="hang-pindle-runtime-"))
+    try:
+        env = dict(os.environ, XDG_RUNTIME_DIR=str(runtime), HANG_PINDLE_OWN_BUSES="1")
+        return subprocess.run(["dbus-run-session", "--", sys.executable, __file__, *sys.argv[1:]],
+                              env=env).returncode
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
 if __name__ == "__main__":
+    if "HANG_PINDLE_OWN_BUSES" not in os.environ:
+        sys.exit(on_buses_of_its_own())
     sys.exit(run_check({
         "give_up_shows_the_words_meaning": give_up_shows_the_words_meaning,
         "give_up_without_a_dictionary_has_no_details": give_up_without_a_dictionary_has_no_details,
-    }, f"usage: dbus-run-session -- {sys.argv[0]} SCENARIO PROGRAM [SCREENSHOT]"))
+    }, f"usage: {sys.argv[0]} SCENARIO PROGRAM [SCREENSHOT]"))

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ struct Ending {
     std::vector<std::string> titles;
     std::size_t revealingBox;  // which of the boxes reveals the word
 };
+
+void PrintTo(const Ending& ending, std::ostream* out)
+{
+    *out << ending.name;
+}
 
 const Ending endings[] = {
     {"win", "goose", "gose", "goose", {"You are a WINNER", "Play Again?"}, 0},
