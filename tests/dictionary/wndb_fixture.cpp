@@ -68,27 +68,23 @@ std::string glossOf(std::string_view lemma, PartOfSpeech partOfSpeech, int sense
 
 Files smallDatabase()
 {
-    DatabaseBuilder builder;
-    const auto addWord = [&builder](PartOfSpeech partOfSpeech, std::string_view lemma, int senses) {
-        std::vector<std::string> glosses;
-        for (int sense = 1; sense <= senses; ++sense)
-            glosses.push_back(glossOf(lemma, partOfSpeech, sense));
-        builder.addWord(partOfSpeech, lemma, {glosses.begin(), glosses.end()});
+    struct Word {
+        PartOfSpeech partOfSpeech;
+        std::string_view lemma;
+        int senses;
     };
     using enum PartOfSpeech;
-    addWord(Noun, "box", 2);
-    addWord(Noun, "goose", 4);
-    addWord(Noun, "run", 1);
-    addWord(Noun, "timescale", 1);
-    addWord(Noun, "bucketful", 1);
-    addWord(Noun, "ax", 1);
-    addWord(Noun, "axis", 1);
-    addWord(Verb, "box", 2);
-    addWord(Verb, "run", 3);
-    addWord(Adjective, "big", 1);
-    addWord(Adjective, "tall", 1);
-    addWord(Adjective, "nice", 1);
-    addWord(Adverb, "fast", 1);
+    DatabaseBuilder builder;
+    for (const Word& word : {Word{Noun, "box", 2}, Word{Noun, "goose", 4}, Word{Noun, "run", 1},
+                             Word{Noun, "timescale", 1}, Word{Noun, "bucketful", 1}, Word{Noun, "ax", 1},
+                             Word{Noun, "axis", 1}, Word{Verb, "box", 2}, Word{Verb, "run", 3},
+                             Word{Adjective, "big", 1}, Word{Adjective, "tall", 1}, Word{Adjective, "nice", 1},
+                             Word{Adverb, "fast", 1}}) {
+        std::vector<std::string> glosses;
+        for (int sense = 1; sense <= word.senses; ++sense)
+            glosses.push_back(glossOf(word.lemma, word.partOfSpeech, sense));
+        builder.addWord(word.partOfSpeech, word.lemma, {glosses.begin(), glosses.end()});
+    }
     const auto chop = builder.addSynset(Verb, "axe", glossOf("axe", Verb, 1));
     builder.addLemma(Verb, "ax", {chop});
     builder.addLemma(Verb, "axe", {chop});
