@@ -35,7 +35,7 @@ The game plays the first of these word lists that it finds:
   1. the FILE named with --word-list;
   2. your own list, $XDG_DATA_HOME/hang-pindle/HangWordList.txt
      (~/.local/share/hang-pindle/HangWordList.txt when XDG_DATA_HOME is
-     not set);
+     not set or empty), whenever it exists;
   3. HangWordList.txt in the folder that holds the program file.
 A list has one word per line, or words separated by commas; only entries
 of 1 to 12 letters a to z or A to Z are played.
@@ -44,6 +44,8 @@ Exit status:
   0  the game ended, or --check-words found a list the game can play;
   1  --check-words found no playable entry in the list;
   2  a usage error, or a word list that cannot be read.
+
+The manual page hang-pindle(6) tells more.
 )";
 
 std::string versionText()

@@ -21,6 +21,7 @@ struct CommandLine {
     // Play: the file named by --word-list, if one was.
     // CheckWords: the file named by --check-words.
     std::optional<std::filesystem::path> file;
+    // ShowHelp, ShowVersion, UsageError: what to print, whole lines.
     std::string text;
 };
 

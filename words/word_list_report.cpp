@@ -38,6 +38,7 @@ WordListCheck finish(WordListCheck check, const WordListRead& read)
 
 // Twelve letters of 5 bits each, A as 1 to Z as 26, fill 60 bits: one number
 // per word, equal for two words exactly when they are equal in upper case.
+// Precondition: isPlayableWord(word), as every kept entry is.
 std::uint64_t upperCaseKey(std::string_view word) noexcept
 {
     std::uint64_t key = 0;
