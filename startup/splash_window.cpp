@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -47,6 +48,9 @@ constexpr int borderWidth = 5;  // pixels
 
 const QColor magenta{0xFF, 0x00, 0xFF};
 
+const QString titleText = QStringLiteral("Hang Pindle");
+constexpr int titlePointSize = 30;
+
 // The black frame around the window, drawn above every other control.
 class BorderLines final : public QWidget {
 public:
@@ -83,6 +87,11 @@ QAccessibleInterface* accessibleCaption(const QString& className, QObject* objec
     return nullptr;
 }
 
+QFont captionFont(int pointSize)
+{
+    return QFont(QStringLiteral("MS Sans Serif"), pointSize);
+}
+
 SplashCaption* makeCaption(const QString& objectName, const QString& text, int pointSize, QRect box, QWidget* parent)
 {
     auto* caption = new SplashCaption(text, pointSize, parent);
@@ -111,13 +120,20 @@ SplashCaption::SplashCaption(QString text, int pointSize, QWidget* parent)
 void SplashCaption::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setFont(QFont(QStringLiteral("MS Sans Serif"), pointSize_));
+    painter.setFont(captionFont(pointSize_));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop, text_);
 }
 
 SplashWindow::SplashWindow(MainWindowOpener openMainWindow, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), openMainWindow_(std::move(openMainWindow))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , openMainWindow_(std::move(openMainWindow))
+    // Measuring the title on a second thread starts the font system and loads
+    // the face while the window is made and mapped: the first paint finds
+    // them ready.
+    , titleFontLookedUp_(std::async(std::launch::async, [] {
+        static_cast<void>(QFontMetrics(captionFont(titlePointSize)).horizontalAdvance(titleText));
+    }))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral(" Tolly's Hang Pindle"));
@@ -131,12 +147,12 @@ SplashWindow::SplashWindow(MainWindowOpener openMainWindow, QWidget* parent)
     setAutoFillBackground(true);
 
     // Created back to front, which is their stacking order.
-    auto* image1 = new ui::SvgPicture(QStringLiteral(":/pindle.svg"), this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(pictureBox);
-    image1->setAlternativeText(QStringLiteral("Pindle, grinning"));
+    image1_ = new ui::SvgPicture(QStringLiteral(":/pindle.svg"), this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(pictureBox);
+    image1_->setAlternativeText(QStringLiteral("Pindle, grinning"));
 
-    makeCaption(QStringLiteral("Label1"), QStringLiteral("Hang Pindle"), 30, titleBox, this);
+    makeCaption(QStringLiteral("Label1"), titleText, titlePointSize, titleBox, this);
 
     for (std::size_t i = 0; i < noose_.size(); ++i) {
         auto* frame = new ui::SvgPicture(QStringLiteral(":/noose.svg"), this);
@@ -183,6 +199,9 @@ void SplashWindow::showCentred()
     const QScreen* screen = QGuiApplication::primaryScreen();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
     show();
+    // Drawn while the window system maps the window, at the window's
+    // density: the first paint only copies Pindle.
+    image1_->prepare();
 }
 
 void SplashWindow::tmrNoose_Timer()

@@ -5,9 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <utility>
 
 class QTimer;
+
+namespace ui {
+class SvgPicture;
+}
 
 namespace startup {
 
@@ -16,9 +21,9 @@ namespace startup {
 // splash's captions.
 void prepareApplication();
 
-// A line of text centred at the top of its box.  It is drawn, not laid out,
-// and its font is not even looked up until it is first painted: that lets
-// the splash reach the screen before the font system has started.
+// A line of text centred at the top of its box.  It is drawn, not laid out:
+// making it looks up no font, so the splash never waits for the font system
+// to reach the screen.
 //
 // Screen readers hear its spoken text, or its text when none is given: a
 // plain member, so naming a caption wakes no accessibility machinery before
@@ -84,6 +89,8 @@ private:
     QTimer* tmrNoose_ = nullptr;
     QTimer* tmrVisible_ = nullptr;
     SplashCaption* lblLoading_ = nullptr;
+    ui::SvgPicture* image1_ = nullptr;
+    std::future<void> titleFontLookedUp_;  // waited for on destruction
     std::array<QWidget*, nooseFrameCount> noose_{};
 };
 
