@@ -42,7 +42,7 @@ void HandOver(benchmark::State& state)
 {
     const auto folder = listFolder(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        ui::HangPersonWindow window(folder / "HangWordList.txt");
+        ui::HangPersonWindow window({.wordListFile = folder / "HangWordList.txt"});
         if (!window.Form_Load()) {
             state.SkipWithError("the word list did not load");
             return;

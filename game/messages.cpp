@@ -54,7 +54,7 @@ Message rules()
 
 Message about()
 {
-    return {"Hang Pindle 1.00 was written by the Hang Pindle developers for anyone who likes words and a little gallows humour.",
+    return {"Hang Pindle " HANG_PINDLE_VERSION_TEXT " was written by the Hang Pindle developers for anyone who likes words and a little gallows humour.",
             MessageStyle::Information, "About the Game"};
 }
 

@@ -2,6 +2,7 @@
 #include "startup/main_window_opener.h"
 #include "startup/splash_window.h"
 #include "startup/word_list_location.h"
+#include "ui/toolkit.h"
 
 #include <QApplication>
 
@@ -24,15 +25,13 @@ int main(int argc, char* argv[])
     // Qt sees only the program's name: the options above are the game's own.
     int programNameOnly = argc > 0 ? 1 : 0;
     QApplication application(programNameOnly, argv);
-    startup::prepareApplication();
-    QApplication::setApplicationName(QStringLiteral("Hang Pindle"));
-    QApplication::setApplicationVersion(QStringLiteral(HANG_PINDLE_VERSION_TEXT));
-    QGuiApplication::setDesktopFileName(QStringLiteral(HANG_PINDLE_APP_ID));
+    ui::prepareApplication();
 
     // Each window is created on first use and lives until the program ends.
     std::unique_ptr<ui::HangPersonWindow> frmHangPerson;
-    startup::SplashWindow frmSplash(
-        [&frmHangPerson, &wordListFile] { return startup::openMainWindow(frmHangPerson, wordListFile); });
+    startup::SplashWindow frmSplash([&frmHangPerson, &wordListFile] {
+        return startup::openMainWindow(frmHangPerson, {.wordListFile = wordListFile});
+    });
     frmSplash.showCentred();
     return QApplication::exec();
 }

@@ -1,10 +1,12 @@
 #include "startup/main_window_opener.h"
 
+#include <utility>
+
 namespace startup {
 
-bool openMainWindow(std::unique_ptr<ui::HangPersonWindow>& window, const std::filesystem::path& wordListFile)
+bool openMainWindow(std::unique_ptr<ui::HangPersonWindow>& window, game::SessionSetup setup)
 {
-    window = std::make_unique<ui::HangPersonWindow>(wordListFile);
+    window = std::make_unique<ui::HangPersonWindow>(std::move(setup));
     if (!window->Form_Load())
         return false;
     window->showCentred();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
+#include "game/session.h"
 #include "ui/hang_person_window.h"
 
 namespace startup {
@@ -10,9 +10,7 @@ namespace startup {
 // The splash's hand-over: creates the main window into `window`, which
 // keeps it for the rest of the run, runs its load sequence and shows it.
 // False when the load found no playable word and ended the program instead;
-// the window is then never shown.  The window reads exactly wordListFile; an
-// empty path means HangWordList.txt in the folder that holds the program file.
-bool openMainWindow(std::unique_ptr<ui::HangPersonWindow>& window,
-                    const std::filesystem::path& wordListFile = {});
+// the window is then never shown.
+bool openMainWindow(std::unique_ptr<ui::HangPersonWindow>& window, game::SessionSetup setup = {});
 
 }  // namespace startup

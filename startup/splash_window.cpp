@@ -89,7 +89,7 @@ QAccessibleInterface* accessibleCaption(const QString& className, QObject* objec
 
 QFont captionFont(int pointSize)
 {
-    return QFont(QStringLiteral("MS Sans Serif"), pointSize);
+    return QFont(ui::gameFace(), pointSize);
 }
 
 SplashCaption* makeCaption(const QString& objectName, const QString& text, int pointSize, QRect box, QWidget* parent)
@@ -102,18 +102,17 @@ SplashCaption* makeCaption(const QString& objectName, const QString& text, int p
 
 }  // namespace
 
-void prepareApplication()
-{
-    ui::prepareApplication();
-    // Only puts the factory on a list: nothing is named until a screen reader
-    // asks, and asking early would start the accessibility bridge before the
-    // splash is on screen.
-    QAccessible::installFactory(accessibleCaption);
-}
-
 SplashCaption::SplashCaption(QString text, int pointSize, QWidget* parent)
     : QWidget(parent), text_(std::move(text)), pointSize_(pointSize)
 {
+    // Only puts the factory on a list, once per program: nothing is named
+    // until a screen reader asks, and asking early would start the
+    // accessibility bridge before the splash is on screen.
+    static const bool captionsSpeak = [] {
+        QAccessible::installFactory(accessibleCaption);
+        return true;
+    }();
+    static_cast<void>(captionsSpeak);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -136,7 +135,7 @@ SplashWindow::SplashWindow(MainWindowOpener openMainWindow, QWidget* parent)
     }))
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral(" Tolly's Hang Pindle"));
+    setWindowTitle(ui::gameTitle());
     setWindowIcon(ui::programIcon());
     setFixedSize(windowSize);
 

@@ -16,11 +16,6 @@ class SvgPicture;
 
 namespace startup {
 
-// Once per program, after the QApplication exists and before any window:
-// what ui::prepareApplication() does, and screen readers learn to hear the
-// splash's captions.
-void prepareApplication();
-
 // A line of text centred at the top of its box.  It is drawn, not laid out:
 // making it looks up no font, so the splash never waits for the font system
 // to reach the screen.

@@ -1,6 +1,7 @@
 #include "ui/hang_person_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <future>
 #include <string>
 #include <string_view>
@@ -96,14 +99,14 @@ const QColor green(0x00, 0xFF, 0x00);
 const QColor lightGrey(0xC0, 0xC0, 0xC0);
 const QColor white(0xFF, 0xFF, 0xFF);
 
-// The window's texts are set in "MS Sans Serif" (prepareApplication() names
+// The window's texts are set in the game's face (prepareApplication() names
 // its stand-in).  Sizes are in pixels (9.75 pt and 8.25 pt at 96 dots per
 // inch) so that the text fits its fixed boxes whatever the desktop's dots per inch.
 enum class FontSize { Large = 13, Small = 11 };
 
 QFont windowFont(FontSize size, bool bold)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(gameFace());
     font.setPixelSize(static_cast<int>(size));
     font.setBold(bold);
     return font;
@@ -203,27 +206,20 @@ std::filesystem::path programFolder()
     return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
-// Shows a box of the game about `word`.  A box that reveals the word offers
-// its meaning as the box's details, looked up in the player's dictionary as
-// the box opens, so nothing is read before a word is revealed; without a
-// dictionary or an entry for the word the box is as it always was.
-game::Answer announce(std::string_view word, game::Message box)
-{
-    if (game::messages::revealsTheWord(box))
-        box.details = dictionary::meaningOf(word);
-    return ShowMessage(box);
-}
-
 }  // namespace
 
-HangPersonWindow::HangPersonWindow(std::filesystem::path wordListFile,
-                                   std::unique_ptr<words::RandomSource> random, QWidget* parent)
+HangPersonWindow::HangPersonWindow(game::SessionSetup setup, QWidget* parent)
     : QMainWindow(parent)
-    , wordListFile_(std::move(wordListFile))
-    , random_(std::move(random))
+    , session_([&setup] {
+        if (setup.programFolder.empty())
+            setup.programFolder = programFolder();
+        if (!setup.meaningOf)
+            setup.meaningOf = [](std::string_view word) { return dictionary::meaningOf(word); };
+        return std::move(setup);
+    }())
 {
     setObjectName(QStringLiteral("frmHangPerson"));
-    setWindowTitle(QStringLiteral(" Tolly's Hang Pindle"));
+    setWindowTitle(gameTitle());
     setWindowIcon(programIcon());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
@@ -363,6 +359,20 @@ void HangPersonWindow::buildMenus()
     menuItem(mnuHelp, "mnuAbout", QStringLiteral("&About the Game"), Qt::Key_A, &HangPersonWindow::mnuAbout_Click);
 
     txtGuess->letShortcutsPass(shortcuts);
+
+    // A menu closed without a choice (Esc, or a click elsewhere) would leave
+    // the menu bar holding the keyboard with nothing highlighted, so the next
+    // letter would be lost or open a menu: the field takes the keyboard back
+    // once the menu is gone.  A choice's own handler runs first and leaves
+    // the focus in the field too.
+    for (QMenu* menu : {mnuFile, mnuHelp}) {
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QMetaObject::invokeMethod(this, [this] {
+                if (QApplication::activePopupWidget() == nullptr)
+                    txtGuess->setFocus();
+            }, Qt::QueuedConnection);
+        });
+    }
 }
 
 QLabel* HangPersonWindow::slot(int index) const
@@ -377,25 +387,15 @@ QWidget* HangPersonWindow::bodyPart(int index) const
 
 bool HangPersonWindow::Form_Load()
 {
-    if (!random_)
-        random_ = std::make_unique<words::TimeSeededRandom>(words::secondsSinceLocalMidnight());
     ProcessPendingEvents();
-
-    const std::filesystem::path file =
-        wordListFile_.empty() ? programFolder() / "HangWordList.txt" : wordListFile_;
     // The list is read on a second thread while this one draws the flames for
     // the first paint: with a long list the player waits for the longer of
     // the two, not for both.
-    auto reading = std::async(std::launch::async, [&file] { return words::readWordList(file); });
+    auto loading = std::async(std::launch::async, [this] { return session_.load(); });
     imgFire->prepare();
-    words::WordListRead read = reading.get();
-    if (read.words.empty()) {
-        ShowMessage(game::messages::noWords());
-        EndProgram();
-        return false;
-    }
-    wordList_ = std::move(read.words);
-
+    const game::Reply loaded = loading.get();
+    if (loaded.next != game::Next::NewGame)
+        return follow(loaded);
     GetWord();
     Center();
     return true;
@@ -413,28 +413,23 @@ void HangPersonWindow::showCentred()
 
 void HangPersonWindow::GetWord()
 {
-    std::string word = words::drawWord(wordList_, *random_);
-    if (game_)
-        game_->startNewGame(std::move(word));
-    else
-        game_.emplace(std::move(word));
-    wordOnView_ = false;
+    session_.GetWord();
     showGame();
 }
 
 void HangPersonWindow::Center()
 {
-    const game::SlotRow row = game::centerSlots(game_->wordLength());
+    const game::SlotRow row = game::centerSlots(game().wordLength());
     for (std::size_t at = 0; at < lbl1.size(); ++at)
         lbl1.at(at)->move(twips::point(static_cast<int>(row.leftTwips.at(at)), game::slotTopTwips));
-    wordOnView_ = true;
+    session_.Center();
     showGame();
 }
 
 void HangPersonWindow::showGame()
 {
-    const game::Game& shown = *game_;
-    const int shownSlots = wordOnView_ ? shown.wordLength() : 0;
+    const game::Game& shown = game();
+    const int shownSlots = session_.wordOnView() ? shown.wordLength() : 0;
     for (int position = 1; position <= game::slotCount; ++position) {
         QLabel* slotLabel = slot(position);
         const char letter = shown.revealedLetter(position);
@@ -459,53 +454,68 @@ void HangPersonWindow::showGame()
     describeFor(lblParts, partsName);
 }
 
+bool HangPersonWindow::follow(const game::Reply& reply)
+{
+    for (const game::Message& box : reply.boxes)
+        ShowMessage(box);
+    switch (reply.next) {
+    case game::Next::GoOn:
+        return true;
+    case game::Next::AskPlayAgain:
+        return PlayAgain();
+    case game::Next::NewGame:
+        startNextGame();
+        return true;
+    case game::Next::End:
+        break;
+    }
+    if (!reply.complaint.empty())
+        std::fprintf(stderr, "hang-pindle: %s\n", reply.complaint.c_str());
+    EndProgram(reply.exitStatus);
+    return false;
+}
+
 void HangPersonWindow::cmdSubmit_Click()
 {
-    const game::GuessResult result = game_->submitGuess(txtGuess->text().toStdString());
-    if (result.kind == game::GuessResult::Kind::EmptyField) {
+    const game::GuessReply reply = session_.submitGuess(txtGuess->text().toStdString());
+    if (reply.kind == game::GuessResult::Kind::EmptyField) {
         txtGuess->setFocus();
         return;
     }
-    txtGuess->setText(QString::fromStdString(result.upperCasedField));
-    if (result.kind == game::GuessResult::Kind::Refused) {
+    txtGuess->setText(QString::fromStdString(reply.upperCasedField));
+    if (reply.kind == game::GuessResult::Kind::Refused) {
         txtGuess->setText(QString());
         return;
     }
 
     // The guess shows before the first box opens.
     showGame();
-    for (const game::Message& announcement : result.announcements)
-        announce(game_->secretWord(), announcement);
-    if (result.gameOver && !PlayAgain())
+    if (!follow(reply))
         return;
-
     txtGuess->setText(QString());
     txtGuess->setFocus();
 }
 
 void HangPersonWindow::cmdGive_Click()
 {
-    announce(game_->secretWord(), game_->giveUp());
-    PlayAgain();
+    follow(session_.giveUp());
 }
 
 bool HangPersonWindow::PlayAgain()
 {
-    const game::Answer answer = ShowMessage(game::messages::playAgain());
+    const game::Reply answered = session_.answerPlayAgain(ShowMessage(game::messages::playAgain()));
     // Whatever the answer, the finished word's slots go; on No the rest of
     // the finished game stays on view as the program ends.
-    wordOnView_ = false;
     showGame();
-    if (answer == game::Answer::No) {
-        EndProgram();
-        return false;
-    }
+    return follow(answered);
+}
 
+void HangPersonWindow::startNextGame()
+{
     GetWord();
     Center();
     txtGuess->setText(QString());
     txtGuess->setFocus();
-    return true;
 }
 
 void HangPersonWindow::txtGuess_Change()

@@ -3,13 +3,9 @@
 #include <QMainWindow>
 
 #include <array>
-#include <filesystem>
-#include <memory>
-#include <optional>
 
 #include "game/game.h"
-#include "words/word_draw.h"
-#include "words/word_list.h"
+#include "game/session.h"
 
 class QLabel;
 
@@ -21,8 +17,9 @@ class SvgPicture;
 // The game's main window, frmHangPerson: the gallows, Pindle's six body
 // parts, the twelve letter slots lbl1(1..12), the guessed letters, the entry
 // field with its two buttons and the File and Help menus, over a picture of
-// flames.  The window only shows a game::Game: every handler calls the game
-// and then lets showGame() bring all the controls up to date.
+// flames.  The window only shows a game::Session: every handler asks the
+// session, lets showGame() bring all the controls up to date and shows the
+// boxes the session answers with.
 //
 // Controls are children whose objectName is their name; the slots are
 // "lbl1_1" to "lbl1_12" and the body parts "imgBodypart_1" to "imgBodypart_6".
@@ -30,18 +27,17 @@ class HangPersonWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The window reads exactly wordListFile; an empty path means
-    // HangWordList.txt in the folder that holds the program file.  Without a
-    // random source the window seeds one from the time of day when it loads.
+    // The window plays the session that `setup` starts.  Without a program
+    // folder it is the one that holds the program file; without a meaning
+    // lookup the boxes that reveal the word look in the player's dictionary.
     // The constructor only builds the controls: nothing is read or drawn.
-    explicit HangPersonWindow(std::filesystem::path wordListFile = {},
-                              std::unique_ptr<words::RandomSource> random = nullptr,
-                              QWidget* parent = nullptr);
+    explicit HangPersonWindow(game::SessionSetup setup = {}, QWidget* parent = nullptr);
     ~HangPersonWindow() override;
 
     // The load sequence: seeds the random source, reads the word list and
     // draws the first word with its slots placed.  True when the first game
-    // is ready; false after the "NO WORDS!" box has ended the program.
+    // is ready; false after the "NO WORDS!" box has ended the program (with
+    // status 1 and a line on standard error that says why).
     bool Form_Load();
 
     // Shows the window centred on its screen with the focus in the entry field.
@@ -56,7 +52,8 @@ public:
     void Center();
 
     // Precondition for game(): Form_Load() returned true.
-    const game::Game& game() const { return *game_; }
+    const game::Game& game() const { return session_.game(); }
+    const game::Session& session() const noexcept { return session_; }
     // 1 <= index <= 12.
     QLabel* slot(int index) const;
     // 1 <= index <= 6.
@@ -75,11 +72,16 @@ private:
     // screen reader speaks every change.  Precondition: a word is drawn.
     void showGame();
 
+    // Shows the reply's boxes in order and carries out what follows them.
+    // False when the program has ended.
+    bool follow(const game::Reply& reply);
+
     void cmdSubmit_Click();
     void cmdGive_Click();
     // True when the next game is ready; false when the player chose to stop
     // and the program has ended.
     bool PlayAgain();
+    void startNextGame();
 
     void txtGuess_Change();
     void txtGuess_Click();
@@ -92,13 +94,7 @@ private:
     void mnuAbout_Click();
     void Form_Unload();
 
-    std::filesystem::path wordListFile_;
-    std::unique_ptr<words::RandomSource> random_;
-    words::WordList wordList_;
-    std::optional<game::Game> game_;  // engaged by Form_Load
-    // The word's slots are on view: from Center() until the answer to
-    // "Play Again?", which puts the finished word away.
-    bool wordOnView_ = false;
+    game::Session session_;
 
     GuessField* txtGuess = nullptr;
     QLabel* lblWrong = nullptr;

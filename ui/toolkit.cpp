@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -12,9 +13,8 @@
 #include <QPushButton>
 #include <QString>
 #include <QTextEdit>
+#include <QWidget>
 
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "ui/box_layout.h"
@@ -150,8 +150,21 @@ game::Answer showRealMessage(const game::Message& message)
 
 void prepareApplication()
 {
+    QApplication::setApplicationName(QStringLiteral("Hang Pindle"));
+    QApplication::setApplicationVersion(QStringLiteral(HANG_PINDLE_VERSION_TEXT));
+    QGuiApplication::setDesktopFileName(QStringLiteral(HANG_PINDLE_APP_ID));
     installPictureAccessibility();
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(gameFace(), QStringLiteral("Liberation Sans"));
+}
+
+QString gameFace()
+{
+    return QStringLiteral("MS Sans Serif");
+}
+
+QString gameTitle()
+{
+    return QStringLiteral(" Tolly's Hang Pindle");
 }
 
 game::Answer ShowMessage(const game::Message& message)
@@ -161,14 +174,16 @@ game::Answer ShowMessage(const game::Message& message)
     return showRealMessage(message);
 }
 
-void EndProgram()
+void EndProgram(int exitStatus)
 {
     if (const EndProgramHandler& handler = endProgramHandler()) {
-        handler();
+        handler(exitStatus);
         return;
     }
-    std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    // Leaves every event loop that runs, a modal box's included.
+    QCoreApplication::exit(exitStatus);
 }
 
 void ProcessPendingEvents()

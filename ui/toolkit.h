@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 #include "game/messages.h"
@@ -16,22 +18,31 @@ namespace ui {
 // breaks the line, and nothing else does.
 game::Answer ShowMessage(const game::Message& message);
 
-// Ends the program at once with exit status 0: no window gets a close event,
-// no further box shows, nothing after the call runs.  A test's handler
-// returns instead, so every caller writes `EndProgram(); return;`.
-void EndProgram();
+// Ends the program with exitStatus: every window goes off the screen at once
+// and the event loop is left, so no further event is handled and no box
+// shows; the program then returns from main() and its objects are destroyed
+// in order.  The call itself returns, so every caller writes
+// `EndProgram(); return;`.  Whatever the game writes is on disk before the
+// box that follows it shows, so nothing is lost however the program ends.
+void EndProgram(int exitStatus = 0);
 
 // Handles the events already waiting, then returns.
 void ProcessPendingEvents();
 
 // Once per program, after the QApplication exists and before any window:
-// screen readers learn to see the game's pictures, and Liberation Sans, which
-// has the widths the layout was made with, stands in for "MS Sans Serif"
-// where that face is missing.
+// the application's name, version and desktop entry; screen readers learn to
+// see the game's pictures; and Liberation Sans, which has the widths the
+// layout was made with, stands in for the game's face where it is missing.
 void prepareApplication();
 
+// The face every text of the game's windows is set in: "MS Sans Serif".
+QString gameFace();
+
+// The title of both of the game's windows.
+QString gameTitle();
+
 using MessageHandler = std::function<game::Answer(const game::Message&)>;
-using EndProgramHandler = std::function<void()>;
+using EndProgramHandler = std::function<void(int exitStatus)>;
 
 // Replace the real box and the real end; an empty function puts the real one back.
 void setMessageHandler(MessageHandler handler);

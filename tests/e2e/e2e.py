@@ -134,7 +134,9 @@ def missing_word_list_ends_after_no_words(desktop, program):
               "the main window showed although there are no words")
         desktop.activate(box)
         desktop.keys("Return")
-        game.wait_for_exit()
+        said = game.wait_for_exit(expected_status=1).splitlines()[-1]
+        check(said.startswith('hang-pindle: cannot read the word list "')
+              and said.endswith('HangWordList.txt": No such file or directory'), f"the last line on standard error is {said!r}")
 
 
 def ctrl_x_while_typing_ends(desktop, program):
@@ -193,7 +195,9 @@ def unplayable_named_file_ends_after_no_words(desktop, program):
         box = desktop.wait_for_window("^NO WORDS!$", timeout=8)
         desktop.activate(box)
         desktop.keys("Return")
-        game.wait_for_exit()
+        said = game.wait_for_exit(expected_status=1).splitlines()[-1]
+        check(said == f'hang-pindle: the word list "{named}" holds no playable word (1 to 12 letters a to z)',
+              f"the last line on standard error is {said!r}")
 
 
 def missing_named_file_exits_2_without_a_window(desktop, program):

@@ -68,4 +68,4 @@ def every_box(desktop, program, on_main_window=None):
     with Game(desktop, program, None) as game:
         yield _box(desktop, "NO WORDS!", "no_words", None)
         answer_box(desktop, "NO WORDS!", "Return")
-        game.wait_for_exit()
+        game.wait_for_exit(expected_status=1)

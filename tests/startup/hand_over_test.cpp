@@ -31,7 +31,7 @@ protected:
     std::filesystem::path wordListFile = folder.path() / "HangWordList.txt";
     MessageRecorder boxes;
     std::unique_ptr<ui::HangPersonWindow> mainWindow;
-    startup::SplashWindow splash{[this] { return startup::openMainWindow(mainWindow, wordListFile); }};
+    startup::SplashWindow splash{[this] { return startup::openMainWindow(mainWindow, {.wordListFile = wordListFile}); }};
 };
 
 struct UnplayableList {

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -198,6 +200,36 @@ TEST_F(WindowTest, AltWithAnAccessKeyOpensItsMenuFromTheField)
         EXPECT_EQ(QApplication::activePopupWidget(), control<QMenu>(menu));
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
+    }
+}
+
+// The menu bar must not keep the keyboard once a menu closes with no choice:
+// the next letter typed is a guess, not lost and not a menu's access key.
+// Keys go to the window's focus: the headless platform gives the application
+// no focus back after a popup, where a desktop gives the window's.
+TEST_F(WindowTest, AfterAMenuClosesWithoutAChoiceTheNextLetterGoesIntoTheField)
+{
+    enum class Close { Esc, ClickElsewhere };
+    for (const auto& [key, letter, close] :
+         {std::tuple{Qt::Key_F, Qt::Key_F, Close::Esc}, std::tuple{Qt::Key_H, Qt::Key_H, Close::Esc},
+          std::tuple{Qt::Key_F, Qt::Key_E, Close::ClickElsewhere}}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString() + (close == Close::Esc ? " Esc" : " click"));
+        open("kiwi\n");
+        press(key, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        if (close == Close::Esc)
+            QTest::keyClick(menu, Qt::Key_Escape);
+        else
+            QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(-20, -20));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        QTest::qWait(0);
+
+        ASSERT_NE(window->focusWidget(), nullptr);
+        QTest::keyClick(window->focusWidget(), letter);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the letter opened a menu";
+        EXPECT_EQ(field()->text(), QKeySequence(letter).toString());
+        EXPECT_EQ(window->focusWidget(), field());
     }
 }
 

@@ -9,14 +9,6 @@
 
 #include "ui/toolkit.h"
 
-// What the program's windows need set up once the QApplication exists.  A
-// program that opens the splash links splash_test_support, whose own
-// definition sets the application up as the game does.
-[[gnu::weak]] void prepareTestedApplication()
-{
-    ui::prepareApplication();
-}
-
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -30,6 +22,6 @@ int main(int argc, char** argv)
     const QTemporaryDir noDictionary;
     qputenv("WNSEARCHDIR", QFile::encodeName(noDictionary.path()));
     QApplication application(argc, argv);
-    prepareTestedApplication();
+    ui::prepareApplication();
     return RUN_ALL_TESTS();
 }

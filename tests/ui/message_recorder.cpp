@@ -20,8 +20,9 @@ MessageRecorder::MessageRecorder()
         answers_.pop_front();
         return answer;
     });
-    ui::setEndProgramHandler([this] {
+    ui::setEndProgramHandler([this](int exitStatus) {
         ++endCount_;
+        exitStatus_ = exitStatus;
         if (whileEnding_)
             whileEnding_();
     });
@@ -51,4 +52,5 @@ void MessageRecorder::clear()
 {
     shown_.clear();
     endCount_ = 0;
+    exitStatus_ = 0;
 }

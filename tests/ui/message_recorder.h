@@ -27,12 +27,15 @@ public:
     const std::vector<game::Message>& shown() const { return shown_; }
     std::vector<std::string> shownTitles() const;
     int endCount() const { return endCount_; }
+    // The status of the last end; 0 before any.
+    int exitStatus() const { return exitStatus_; }
     void clear();
 
 private:
     std::vector<game::Message> shown_;
     std::deque<game::Answer> answers_;
     int endCount_ = 0;
+    int exitStatus_ = 0;
     std::function<void(const game::Message&)> whileShowing_;
     std::function<void()> whileEnding_;
 };

@@ -267,27 +267,35 @@ TEST(BoxWidth, NoBoxIsWiderThanTheMainWindowAndEveryBoxHasRoomForItsTitle)
     }
 }
 
-// Outside the tests nothing may follow EndProgram: no close event on a
-// window, nothing after the call, and the status says all went well.
-TEST(EndProgramDeathTest, EndsAtOnceWithStatusZero)
+// Outside the tests EndProgram leaves the event loop with its status: no
+// window gets a close event or stays on the screen, and a box asked for
+// after the end never shows.
+TEST(EndProgram, LeavesTheEventLoopWithItsStatusAndNoWindowOnScreen)
 {
     class TellsWhenClosed final : public QWidget {
+    public:
+        bool closed = false;
+
     protected:
         void closeEvent(QCloseEvent* event) override
         {
-            std::fputs("closed\n", stderr);
+            closed = true;
             QWidget::closeEvent(event);
         }
     };
-    EXPECT_EXIT(
-        {
-            TellsWhenClosed window;
-            window.show();
-            ui::EndProgram();
-            std::fputs("went on\n", stderr);
-        },
-        testing::ExitedWithCode(0),
-        testing::Not(testing::AnyOf(testing::HasSubstr("closed"), testing::HasSubstr("went on"))));
+    TellsWhenClosed window;
+    window.show();
+    bool boxShownAfterTheEnd = false;
+    QTimer::singleShot(0, [&] {
+        ui::EndProgram(3);
+        QTimer::singleShot(0, [&] { boxShownAfterTheEnd = true; });
+        ui::ShowMessage(game::messages::rules());
+    });
+
+    EXPECT_EQ(QApplication::exec(), 3);
+    EXPECT_FALSE(window.closed);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(boxShownAfterTheEnd);
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ bool WindowTest::load(const char* wordList, std::vector<float> draws)
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(wordList);
     }
-    window = std::make_unique<ui::HangPersonWindow>(std::filesystem::path(listPath.toStdString()),
-                                                    std::make_unique<ScriptedRandom>(std::move(draws)));
+    window = std::make_unique<ui::HangPersonWindow>(
+        game::SessionSetup{.wordListFile = std::filesystem::path(listPath.toStdString()),
+                           .random = std::make_unique<ScriptedRandom>(std::move(draws))});
     return window->Form_Load();
 }
 

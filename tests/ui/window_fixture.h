@@ -17,18 +17,9 @@
 
 #include "message_recorder.h"
 #include "ui/hang_person_window.h"
-#include "words/word_draw.h"
+#include "tests/support/scripted_random.h"
 
-// Draws from a script, over and over: the draw r picks entry floor(r x n) + 1.
-class ScriptedRandom final : public words::RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<float> draws) : draws_(std::move(draws)) {}
-    float nextUnit() override { return draws_[next_++ % draws_.size()]; }
-
-private:
-    std::vector<float> draws_;
-    std::size_t next_ = 0;
-};
+using support::ScriptedRandom;
 
 // A main window on a word list of the test's own, its boxes recorded.
 class WindowTest : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include "words/word_draw.h"
+#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,7 @@
 
 namespace {
 
-// Hands out the numbers it was given, in order.
-class ScriptedRandom final : public words::RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<float> draws) : draws_(std::move(draws)) {}
-    float nextUnit() override { return draws_.at(next_++); }
-
-private:
-    std::vector<float> draws_;
-    std::size_t next_ = 0;
-};
+using support::ScriptedRandom;
 
 words::WordList listOf(std::initializer_list<std::string_view> entries)
 {

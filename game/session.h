@@ -1,0 +1,117 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game.h"
+#include "game/messages.h"
+#include "words/word_draw.h"
+#include "words/word_list.h"
+
+namespace game {
+
+// What the window does once it has shown a reply's boxes, in order.
+enum class Next {
+    GoOn,          // the game goes on: the player acts again
+    AskPlayAgain,  // the game is over: ask "Play Again?" and hand the answer to answerPlayAgain()
+    NewGame,       // draw the next word and put it on view (GetWord, then Center)
+    End,           // the program ends with exitStatus
+};
+
+// What follows an act of the player's.
+struct Reply {
+    std::vector<Message> boxes;  // to show in order, each after the last has closed
+    Next next = Next::GoOn;
+    int exitStatus = 0;      // for End
+    std::string complaint{};  // for End with a non-zero status: why, one line for standard error
+
+    friend bool operator==(const Reply&, const Reply&) = default;
+};
+
+// A guess also tells the window how to treat its field.
+struct GuessReply : Reply {
+    GuessResult::Kind kind = GuessResult::Kind::EmptyField;
+    std::string upperCasedField;  // the field's text upper-cased, written back before the boxes show
+};
+
+// The meaning of a revealed word as a box's details; "" when there is none.
+using MeaningLookup = std::function<std::string(std::string_view word)>;
+
+// What a session is started with; everything has a default a test can leave alone.
+struct SessionSetup {
+    // The word list the game plays.  Empty: HangWordList.txt in programFolder.
+    std::filesystem::path wordListFile{};
+    std::filesystem::path programFolder{};
+    // Null: a source seeded from the time of day when the list is loaded.
+    std::unique_ptr<words::RandomSource> random{};
+    // Null: the boxes that reveal the word carry no details.
+    MeaningLookup meaningOf{};
+};
+
+// One run of the game: the word list, the random source, the game in play
+// and where it stands, from the load to the end of the program.  It never
+// shows anything and never ends the program: each act of the player's
+// returns the boxes to show and what follows them, and the window shows
+// them.  Acts out of turn are preconditions, checked by assertions.
+class Session {
+public:
+    enum class Phase {
+        NotLoaded,  // before load()
+        Drawn,      // a word is drawn; its slots are not on view yet
+        Playing,    // the word's slots are on view and the player guesses
+        Finished,   // the game is over, its word on view: "Play Again?" is asked
+        Ended,      // the program is to end: no act follows
+    };
+
+    explicit Session(SessionSetup setup);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    // Seeds the random source and reads the word list, once.  NewGame when it
+    // holds a playable word; else End after "NO WORDS!", with status 1 and
+    // what was wrong with the list.  May run on a thread of its own while
+    // nothing else uses the session.
+    Reply load();
+
+    // Draws the next word and starts its game; nothing of the last game
+    // stays.  Precondition: the last reply said NewGame.
+    void GetWord();
+
+    // The new word's slots are placed and on view.  Precondition: phase() is Drawn.
+    void Center();
+
+    // Precondition: phase() is Playing.
+    GuessReply submitGuess(std::string_view fieldText);
+
+    // Shows the word and ends the game.  Precondition: phase() is Playing.
+    Reply giveUp();
+
+    // NewGame on Yes, End on No.  Either way the finished word goes off view.
+    // Precondition: phase() is Finished.
+    Reply answerPlayAgain(Answer answer);
+
+    Phase phase() const noexcept { return phase_; }
+    // The slots of the word show from Center() until "Play Again?" is answered.
+    bool wordOnView() const noexcept { return phase_ == Phase::Playing || phase_ == Phase::Finished; }
+
+    // Precondition: a word has been drawn.
+    const Game& game() const { return *game_; }
+
+private:
+    // The boxes of a game that has just ended, each that reveals the word
+    // with the word's meaning as its details.
+    Reply finish(std::vector<Message> boxes);
+
+    SessionSetup setup_;
+    words::WordList wordList_;
+    std::optional<Game> game_;
+    Phase phase_ = Phase::NotLoaded;
+};
+
+}  // namespace game

@@ -1,0 +1,184 @@
+// Whole flows of a run, from the load to the end, with no window: what the
+// player is shown after each act, in order, and what follows it.
+#include "game/session.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/scripted_random.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using game::Answer;
+using game::Next;
+using game::Session;
+using Phase = Session::Phase;
+using Kind = game::GuessResult::Kind;
+
+std::vector<std::string> titlesOf(const game::Reply& reply)
+{
+    std::vector<std::string> titles;
+    for (const game::Message& box : reply.boxes)
+        titles.push_back(box.title);
+    return titles;
+}
+
+// A session on a word list of the test's own, drawn from a script.
+class SessionFlow : public testing::Test {
+protected:
+    // Writes the list (none when null) and loads it; the first word is on view when it held one.
+    game::Reply start(const char* wordList, std::vector<float> draws = {0.0F})
+    {
+        if (wordList != nullptr)
+            folder.write("HangWordList.txt", wordList);
+        session.emplace(game::SessionSetup{
+            .wordListFile = folder.path() / "HangWordList.txt",
+            .random = std::make_unique<support::ScriptedRandom>(std::move(draws)),
+            .meaningOf = [](std::string_view word) { return "the meaning of " + std::string(word); },
+        });
+        game::Reply loaded = session->load();
+        if (loaded.next == Next::NewGame) {
+            session->GetWord();
+            session->Center();
+        }
+        return loaded;
+    }
+
+    game::GuessReply guessEach(std::string_view letters)
+    {
+        game::GuessReply last;
+        for (const char letter : letters)
+            last = session->submitGuess(std::string(1, letter));
+        return last;
+    }
+
+    support::TempFolder folder;
+    std::optional<Session> session;
+};
+
+TEST_F(SessionFlow, WinThenYesStartsANewGameOnTheNextWordWithNothingCarriedOver)
+{
+    ASSERT_EQ(start("ox\nbee\n", {0.0F, 0.9F}).next, Next::NewGame);
+    EXPECT_EQ(session->game().secretWord(), "OX");
+    EXPECT_TRUE(session->wordOnView());
+
+    EXPECT_EQ(session->submitGuess("z").next, Next::GoOn);
+    const game::GuessReply won = guessEach("ox");
+    EXPECT_EQ(won.kind, Kind::NewRight);
+    EXPECT_EQ(titlesOf(won), std::vector<std::string>{"You are a WINNER"});
+    EXPECT_EQ(won.boxes.at(0).details, "the meaning of OX");
+    EXPECT_EQ(won.next, Next::AskPlayAgain);
+    EXPECT_EQ(session->phase(), Phase::Finished);
+    EXPECT_TRUE(session->wordOnView()) << "the finished word stays on view while the question is asked";
+
+    EXPECT_EQ(session->answerPlayAgain(Answer::Yes), (game::Reply{{}, Next::NewGame}));
+    EXPECT_FALSE(session->wordOnView()) << "the finished word goes off view with the answer";
+    session->GetWord();
+    EXPECT_EQ(session->game().secretWord(), "BEE");
+    EXPECT_FALSE(session->wordOnView()) << "a new word shows only once its slots are placed";
+    session->Center();
+    EXPECT_EQ(session->game().guessedLetters(), "");
+    EXPECT_EQ(session->game().partsShown(), 0);
+}
+
+TEST_F(SessionFlow, SixthWrongLetterShowsTheLossThenTheWordThenAsks)
+{
+    start("ox\n");
+    EXPECT_EQ(guessEach("abcde").next, Next::GoOn);
+    const game::GuessReply lost = session->submitGuess("f");
+    EXPECT_EQ(lost.kind, Kind::NewWrong);
+    EXPECT_EQ(titlesOf(lost), (std::vector<std::string>{"You are a LOSER", "THE WORD"}));
+    EXPECT_EQ(lost.boxes.at(0).details, "") << "only a box that shows the word tells its meaning";
+    EXPECT_EQ(lost.boxes.at(1).prompt, "OX");
+    EXPECT_EQ(lost.boxes.at(1).details, "the meaning of OX");
+    EXPECT_EQ(lost.next, Next::AskPlayAgain);
+}
+
+TEST_F(SessionFlow, GiveUpShowsTheWordAndNoEndsTheProgramWithStatusZero)
+{
+    start("pindle\n");
+    guessEach("pq");
+    const game::Reply gaveUp = session->giveUp();
+    EXPECT_EQ(titlesOf(gaveUp), std::vector<std::string>{"THE WORD"});
+    EXPECT_EQ(gaveUp.boxes.at(0).prompt, "PINDLE");
+    EXPECT_EQ(gaveUp.next, Next::AskPlayAgain);
+    EXPECT_EQ(session->game().guessedLetters(), "PQ") << "giving up changes nothing of the game";
+
+    EXPECT_EQ(session->answerPlayAgain(Answer::No), (game::Reply{{}, Next::End, 0}));
+    EXPECT_EQ(session->phase(), Phase::Ended);
+    EXPECT_FALSE(session->wordOnView());
+}
+
+TEST_F(SessionFlow, RefusedRepeatedAndEmptyGuessesGoOnWithNoBox)
+{
+    start("apple\n");
+    const struct {
+        const char* field;
+        Kind kind;
+        const char* upperCased;
+    } rows[] = {
+        {"", Kind::EmptyField, ""},
+        {"7", Kind::Refused, "7"},
+        {"p", Kind::NewRight, "P"},
+        {"P", Kind::AlreadyListed, "P"},
+        {"z", Kind::NewWrong, "Z"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.field);
+        const game::GuessReply reply = session->submitGuess(row.field);
+        EXPECT_EQ(reply.kind, row.kind);
+        EXPECT_EQ(reply.upperCasedField, row.upperCased);
+        EXPECT_TRUE(reply.boxes.empty());
+        EXPECT_EQ(reply.next, Next::GoOn);
+    }
+}
+
+struct UnplayableList {
+    const char* name;
+    std::optional<std::string> contents;  // none: no file; "/": a folder in its place
+    const char* why;                      // the end of the line for standard error
+};
+
+class NoWords : public SessionFlow, public testing::WithParamInterface<UnplayableList> {};
+
+TEST_P(NoWords, SaysNoWordsAndEndsWithStatusOneNamingTheListAndWhy)
+{
+    const UnplayableList& list = GetParam();
+    if (list.contents == "/")
+        std::filesystem::create_directory(folder.path() / "HangWordList.txt");
+    const game::Reply loaded = start(list.contents && list.contents != "/" ? list.contents->c_str() : nullptr);
+
+    EXPECT_EQ(titlesOf(loaded), std::vector<std::string>{"NO WORDS!"});
+    EXPECT_EQ(loaded.next, Next::End);
+    EXPECT_EQ(loaded.exitStatus, 1);
+    EXPECT_NE(loaded.complaint.find((folder.path() / "HangWordList.txt").string()), std::string::npos)
+        << loaded.complaint;
+    EXPECT_TRUE(loaded.complaint.ends_with(list.why)) << loaded.complaint;
+    EXPECT_EQ(session->phase(), Phase::Ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, NoWords,
+    testing::Values(UnplayableList{"Missing", std::nullopt, "No such file or directory"},
+                    UnplayableList{"AFolder", "/", "Is a directory"},
+                    UnplayableList{"NothingPlayable", "don't\nice cream\n\n12345\n",
+                                   "holds no playable word (1 to 12 letters a to z)"},
+                    UnplayableList{"Empty", "", "holds no playable word (1 to 12 letters a to z)"}),
+    [](const testing::TestParamInfo<UnplayableList>& param) { return std::string(param.param.name); });
+
+TEST(SessionLoad, AnEmptyPathReadsTheListInTheProgramFolder)
+{
+    support::TempFolder folder;
+    folder.write("HangWordList.txt", "pindle\n");
+    Session session({.programFolder = folder.path()});
+    EXPECT_EQ(session.load().next, Next::NewGame);
+    session.GetWord();
+    EXPECT_EQ(session.game().secretWord(), "PINDLE");
+}
+
+}  // namespace
