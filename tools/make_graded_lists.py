@@ -27,13 +27,12 @@ It writes nothing and fails (status 1) when a source is missing or a level
 would be empty.  What it left out, by source, goes to standard error.
 """
 
-import argparse
 import os
 import re
 import sys
 from pathlib import Path
 
-from offensive_words import PARTS_OF_SPEECH, Exclusions, SourceError, report, wordnet_folder
+from offensive_words import Exclusions, SourceError, naughty_words_option, report
 
 REPOSITORY = Path(__file__).resolve().parent.parent
 DATA = REPOSITORY / "words" / "data"
@@ -64,25 +63,14 @@ def smallest_sizes(scowl=SCOWL):
     return sizes
 
 
-def wordnet_lemmas(folder):
-    lemmas = set()
-    for name in PARTS_OF_SPEECH.values():
-        path = folder / f"index.{name}"
-        try:
-            with open(path, encoding="utf-8", errors="replace") as file:
-                lemmas.update(line.split(" ", 1)[0] for line in file if not line.startswith("  "))
-        except OSError as error:
-            raise SourceError(f"cannot read {path}: {error}") from error
-    return lemmas
-
-
-def graded_lists(exclusions, wordnet):
+def graded_lists(exclusions):
     """The words of each level, sorted, and the words left out by source."""
     sizes = smallest_sizes()
+    lemmas = set().union(*exclusions.morphology.lemmas.values())
     level_of_size = {size: name for name, level_sizes in LEVELS for size in level_sizes}
     levels = {name: [] for name, _ in LEVELS}
     removed = {}
-    for word in sorted(wordnet_lemmas(wordnet)):
+    for word in sorted(lemmas):
         if not PLAYABLE.fullmatch(word) or word not in sizes:
             continue
         source = exclusions.source_of(word)
@@ -104,13 +92,9 @@ def write_whole(path, words):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Makes words/data/easy.txt, medium.txt and hard.txt.")
-    parser.add_argument("--naughty-words", required=True, metavar="FOLDER",
-                        help="the installed npm package naughty-words (the folder holding en.json)")
-    arguments = parser.parse_args()
+    naughty_words_package = naughty_words_option("Makes words/data/easy.txt, medium.txt and hard.txt.")
     try:
-        wordnet = wordnet_folder()
-        levels, removed = graded_lists(Exclusions(arguments.naughty_words, wordnet), wordnet)
+        levels, removed = graded_lists(Exclusions(naughty_words_package))
     except SourceError as error:
         print(f"make_graded_lists: {error}", file=sys.stderr)
         return 1

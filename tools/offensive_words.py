@@ -216,13 +216,18 @@ def report(removed, what):
         print(f"{what}: {source} removed {len(words)}: {sample}", file=sys.stderr)
 
 
-def main():
-    parser = argparse.ArgumentParser(description="Keeps the words, one a line, that no source names as offensive.")
+def naughty_words_option(description):
+    """The folder of the npm package naughty-words, as the command line names it."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--naughty-words", required=True, metavar="FOLDER",
                         help="the installed npm package naughty-words (the folder holding en.json)")
-    arguments = parser.parse_args()
+    return parser.parse_args().naughty_words
+
+
+def main():
+    naughty_words_package = naughty_words_option("Keeps the words, one a line, that no source names as offensive.")
     try:
-        exclusions = Exclusions(arguments.naughty_words)
+        exclusions = Exclusions(naughty_words_package)
     except SourceError as error:
         print(f"offensive_words: {error}", file=sys.stderr)
         return 1
