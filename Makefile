@@ -43,6 +43,7 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DHANG_PINDLE_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/word_list_bench
+	$(BENCH_DIR)/bench/built_in_lists_bench
 	$(BENCH_DIR)/bench/hostile_files_bench
 	$(BENCH_DIR)/bench/dictionary_bench
 	$(BENCH_DIR)/bench/hand_over_bench

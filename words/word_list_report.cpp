@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/level.h"
 #include "game/word_rules.h"
+#include "words/built_in_lists.h"
 
 namespace words {
 
@@ -27,15 +29,6 @@ RefusedFieldObserver gatherInto(WordListCheck& check)
     };
 }
 
-WordListCheck finish(WordListCheck check, const WordListRead& read)
-{
-    check.outcome = read.outcome;
-    check.openError = read.openError;
-    check.kept = read.words.size();
-    check.repeats = countRepeats(read.words);
-    return check;
-}
-
 // Twelve letters of 5 bits each, A as 1 to Z as 26, fill 60 bits: one number
 // per word, equal for two words exactly when they are equal in upper case.
 // Precondition: isPlayableWord(word), as every kept entry is.
@@ -45,6 +38,82 @@ std::uint64_t upperCaseKey(std::string_view word) noexcept
     for (const char c : word)
         key = (key << 5) | static_cast<std::uint64_t>(game::toUpperAscii(c) - 'A' + 1);
     return key;
+}
+
+// The upper-case keys of every entry, repeats included, in ascending order.
+std::vector<std::uint64_t> sortedKeys(const WordList& list)
+{
+    std::vector<std::uint64_t> keys;
+    keys.reserve(list.size());
+    for (std::size_t position = 1; position <= list.size(); ++position)
+        keys.push_back(upperCaseKey(list.entry(position)));
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::size_t repeatsAmong(std::vector<std::uint64_t> sorted)
+{
+    return sorted.size() - static_cast<std::size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+}
+
+constexpr game::Level gradedLevels[] = {game::Level::Easy, game::Level::Medium, game::Level::Hard};
+
+struct LevelKey {
+    std::uint64_t key;
+    game::Level level;
+};
+
+// Every word of the built-in lists with its level, in ascending key order.
+const std::vector<LevelKey>& builtInLevelKeys()
+{
+    static const std::vector<LevelKey> keys = [] {
+        std::vector<LevelKey> all;
+        for (const game::Level level : gradedLevels) {
+            for (const std::uint64_t key : sortedKeys(builtInList(level)))
+                all.push_back({key, level});
+        }
+        std::sort(all.begin(), all.end(), [](const LevelKey& a, const LevelKey& b) { return a.key < b.key; });
+        return all;
+    }();
+    return keys;
+}
+
+// Both sequences ascend, so one walk along each finds every entry's level.
+void countByLevel(const std::vector<std::uint64_t>& sorted, WordListCheck& check)
+{
+    const std::vector<LevelKey>& levels = builtInLevelKeys();
+    auto level = levels.begin();
+    for (const std::uint64_t key : sorted) {
+        while (level != levels.end() && level->key < key)
+            ++level;
+        if (level != levels.end() && level->key == key)
+            ++check.inLevel.at(static_cast<std::size_t>(level->level));
+        else
+            ++check.inNoLevel;
+    }
+}
+
+WordListCheck finish(WordListCheck check, const WordListRead& read)
+{
+    check.outcome = read.outcome;
+    check.openError = read.openError;
+    check.kept = read.words.size();
+    std::vector<std::uint64_t> keys = sortedKeys(read.words);
+    countByLevel(keys, check);
+    check.repeats = repeatsAmong(std::move(keys));
+    return check;
+}
+
+// "Easy", "Medium", "Hard": the levels as the report names them.
+std::string_view reportedName(game::Level level)
+{
+    switch (level) {
+    case game::Level::Easy: return "Easy";
+    case game::Level::Medium: return "Medium";
+    case game::Level::Hard: return "Hard";
+    case game::Level::All: break;
+    }
+    return "All";
 }
 
 enum class Utf8 { Valid, Invalid, Unfinished };
@@ -150,12 +219,7 @@ WordListCheck checkWordListText(std::string_view text)
 
 std::size_t countRepeats(const WordList& list)
 {
-    std::vector<std::uint64_t> keys;
-    keys.reserve(list.size());
-    for (std::size_t position = 1; position <= list.size(); ++position)
-        keys.push_back(upperCaseKey(list.entry(position)));
-    std::sort(keys.begin(), keys.end());
-    return keys.size() - static_cast<std::size_t>(std::unique(keys.begin(), keys.end()) - keys.begin());
+    return repeatsAmong(sortedKeys(list));
 }
 
 std::string printableText(std::string_view text, std::size_t maxCharacters, bool continues)
@@ -222,6 +286,10 @@ std::string formatReport(std::string_view fileName, const WordListCheck& check)
     }
     line("Repeats among the kept entries (compared in upper case, as the game plays every word): "
          + count(check.repeats));
+    line("Kept entries in the game's word levels (compared in upper case):");
+    for (const game::Level level : gradedLevels)
+        line("  " + std::string(reportedName(level)) + ": " + count(check.inLevel.at(static_cast<std::size_t>(level))));
+    line("  in no level: " + count(check.inNoLevel));
     line("Reading stopped at the capacity of " + count(wordListCapacity) + " entries: "
          + (check.outcome == ReadOutcome::CapacityReached ? "yes, the rest of the file was not read" : "no"));
     if (check.outcome == ReadOutcome::FailedPartway)

@@ -32,6 +32,11 @@ struct WordListCheck {
     // as the game upper-cases every word it draws.
     std::size_t repeats = 0;
     std::array<std::size_t, 3> refusedBy{};  // indexed by RefusalReason
+    // Kept entries, each occurrence counted, by the built-in level whose list
+    // holds them once both are upper-cased: indexed by game::Level (Easy,
+    // Medium, Hard); inNoLevel counts those in none.
+    std::array<std::size_t, 3> inLevel{};
+    std::size_t inNoLevel = 0;
     std::vector<RefusedEntry> firstRefused;  // at most listedRefusals, in file order
 
     std::size_t refused() const noexcept { return refusedBy[0] + refusedBy[1] + refusedBy[2]; }
@@ -39,8 +44,9 @@ struct WordListCheck {
 
 // One pass of the game's reader over the file (or text), gathering what the
 // report needs.  Memory stays bounded whatever the file holds: the kept list
-// as the game holds it, one 8-byte key per kept entry to find repeats, and
-// the starts of the first refused entries.
+// as the game holds it, one 8-byte key per kept entry to find repeats and
+// levels, the starts of the first refused entries, and (kept for the rest
+// of the run after the first check) one key per word of the built-in lists.
 WordListCheck checkWordList(const std::filesystem::path& file);
 WordListCheck checkWordListText(std::string_view text);
 

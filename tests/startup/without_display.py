@@ -104,6 +104,7 @@ def unreadable_word_list_without_display(program):
 REFUSED = "Entries refused: "
 REPEATS = "Repeats among the kept entries (compared in upper case, as the game plays every word): "
 CAPACITY_NOT_REACHED = "Reading stopped at the capacity of 499,999 entries: no"
+LEVELS = "Kept entries in the game's word levels (compared in upper case):"
 
 # name, file content (None: a folder; missing: no file), status, lines of the report in order, standard error
 CHECK_WORDS_TABLE = [
@@ -112,7 +113,8 @@ CHECK_WORDS_TABLE = [
       "  a character other than a to z or A to Z: 1", "Refused entries:",
       '  line 2: empty: ""', '  line 3: longer than 12 letters: "abcdefghijklmnop"',
       "  line 4: a character other than a to z or A to Z: \"don't\"",
-      REPEATS + "0", CAPACITY_NOT_REACHED, REPORT_TAIL_PLAYABLE], ""),
+      REPEATS + "0", LEVELS, "  Easy: 1", "  Medium: 0", "  Hard: 0", "  in no level: 0",
+      CAPACITY_NOT_REACHED, REPORT_TAIL_PLAYABLE], ""),
     ("cr_lf_and_quotes", b'"apple"\r\n"ice,cream",kiwi\r\n" pear"\r\n', 0,
      ["Entries kept: 2", REFUSED + "2",
       '  line 2: a character other than a to z or A to Z: "ice,cream"',
@@ -123,9 +125,13 @@ CHECK_WORDS_TABLE = [
      ["Entries kept: 1", '  line 2: a character other than a to z or A to Z: "\\x1b[31mred\\tink\\xff"'], ""),
     ("repeat_in_upper_case", b"apple\nApple\nbanana\nAPPLE\n", 0,
      ["Entries kept: 4", REPEATS + "2", REPORT_TAIL_PLAYABLE], ""),
+    ("kept_entries_by_level", b"world\nCreaky\nCORNCOB\nkiwi\nqwrtz\n", 0,
+     ["Entries kept: 5", LEVELS, "  Easy: 1", "  Medium: 1", "  Hard: 1", "  in no level: 2", REPORT_TAIL_PLAYABLE],
+     ""),
     ("nothing_playable", b"don't\n\nice cream\n", 1,
      ["Entries kept: 0", REFUSED + "3", REPORT_TAIL_UNPLAYABLE], ""),
-    ("empty_file", b"", 1, ["Entries kept: 0", REFUSED + "0", REPORT_TAIL_UNPLAYABLE], ""),
+    ("empty_file", b"", 1, ["Entries kept: 0", REFUSED + "0", LEVELS, "  in no level: 0", REPORT_TAIL_UNPLAYABLE],
+     ""),
     ("a_folder", None, 2, [], 'hang-pindle: cannot read the word list "list.txt": Is a directory\n'),
     ("a_missing_file", "missing", 2, [], 'hang-pindle: cannot read the word list "list.txt": No such file or directory\n'),
     ("no_permission", UNREADABLE, 2, [], 'hang-pindle: cannot read the word list "list.txt": Permission denied\n'),

@@ -1,10 +1,15 @@
 #include "words/word_list_report.h"
 
+#include "game/level.h"
+#include "words/built_in_lists.h"
+
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -159,6 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "  longer than 12 letters: 0\n"
                    "  a character other than a to z or A to Z: 0\n"
                    "Repeats among the kept entries (compared in upper case, as the game plays every word): 0\n"
+                   "Kept entries in the game's word levels (compared in upper case):\n"
+                   "  Easy: 2\n"
+                   "  Medium: 0\n"
+                   "  Hard: 0\n"
+                   "  in no level: 0\n"
                    "Reading stopped at the capacity of 499,999 entries: no\n"
                    "The game can play this list.\n",
                    0},
@@ -177,6 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "  line 5: a character other than a to z or A to Z: \"don't\"\n"
                    "  line 6: a character other than a to z or A to Z: \"\\x1b[1mbold\\xff\"\n"
                    "Repeats among the kept entries (compared in upper case, as the game plays every word): 1\n"
+                   "Kept entries in the game's word levels (compared in upper case):\n"
+                   "  Easy: 2\n"
+                   "  Medium: 0\n"
+                   "  Hard: 0\n"
+                   "  in no level: 1\n"
                    "Reading stopped at the capacity of 499,999 entries: no\n"
                    "The game can play this list.\n",
                    0},
@@ -192,6 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "  line 2: empty: \"\"\n"
                    "  line 2: empty: \"\"\n"
                    "Repeats among the kept entries (compared in upper case, as the game plays every word): 0\n"
+                   "Kept entries in the game's word levels (compared in upper case):\n"
+                   "  Easy: 0\n"
+                   "  Medium: 0\n"
+                   "  Hard: 0\n"
+                   "  in no level: 0\n"
                    "Reading stopped at the capacity of 499,999 entries: no\n"
                    "The game cannot play this list: it holds no playable entry, so the game says \"NO WORDS!\".\n",
                    1}));
@@ -218,6 +238,40 @@ TEST(WordListReport, ListsOnlyTheFirstTwentyRefusedEntries)
     EXPECT_EQ(header[1], "  line 1: a character other than a to z or A to Z: \"no1\"");
     EXPECT_EQ(header[20], "  line 20: a character other than a to z or A to Z: \"no20\"");
     EXPECT_EQ(header[21].rfind("Repeats", 0), 0U) << header[21];
+}
+
+// A teacher sees how many of the list's words each level of the game holds.
+// Entries are compared in upper case, and each occurrence counts.
+TEST(WordListReport, CountsTheKeptEntriesInEachLevel)
+{
+    const words::WordListCheck check =
+        words::checkWordListText("world\nWORLD\nCreaky\ncorncob\nkiwi\nqwrtz\nbananas\ndon't\n");
+    EXPECT_EQ(check.inLevel, (std::array<std::size_t, 3>{2, 1, 1}));
+    EXPECT_EQ(check.inNoLevel, 3U);
+    const auto lines = linesOf(words::formatReport("list.txt", check));
+    const auto header = std::find(lines.begin(), lines.end(),
+                                  "Kept entries in the game's word levels (compared in upper case):");
+    ASSERT_NE(header, lines.end());
+    ASSERT_GE(lines.end() - header, 5);
+    EXPECT_EQ(std::vector<std::string>(header + 1, header + 5),
+              (std::vector<std::string>{"  Easy: 2", "  Medium: 1", "  Hard: 1", "  in no level: 3"}));
+}
+
+// Every word of the built-in lists, checked as one list in upper case,
+// falls in its own level and none in no level.
+TEST(WordListReport, PutsEveryBuiltInWordInItsLevel)
+{
+    std::string text;
+    std::array<std::size_t, 3> sizes{};
+    for (const game::Level level : {game::Level::Easy, game::Level::Medium, game::Level::Hard}) {
+        const std::string_view listText = words::builtInListText(level);
+        std::transform(listText.begin(), listText.end(), std::back_inserter(text),
+                       [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+        sizes.at(static_cast<std::size_t>(level)) = words::builtInList(level).size();
+    }
+    const words::WordListCheck check = words::checkWordListText(text);
+    EXPECT_EQ(check.inLevel, sizes);
+    EXPECT_EQ(check.inNoLevel, 0U);
 }
 
 TEST(WordListReport, ShowsTheStartOfALongEntry)
