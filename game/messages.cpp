@@ -58,6 +58,13 @@ Message about()
             MessageStyle::Information, "About the Game"};
 }
 
+Message notSaved(std::string_view why)
+{
+    return {"Your choice of words could not be saved: " + std::string(why) +
+                ".  It holds until the game ends.",
+            MessageStyle::Exclamation, "Not Saved"};
+}
+
 bool revealsTheWord(const Message& message)
 {
     const auto sameBox = [&message](const Message& box) {

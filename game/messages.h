@@ -43,6 +43,8 @@ Message playAgain();                     // "Play Again?", Yes or No
 Message noWords();                       // "NO WORDS!", the list held nothing playable
 Message rules();                         // "Rules of the Game", ten lines joined by CR LF
 Message about();                         // "About the Game"
+// "Not Saved": the choice of words could not be saved in the settings, and why.
+Message notSaved(std::string_view why);
 
 // True for the boxes that show the player the word at the end of a game:
 // "You are a WINNER" and "THE WORD" (after a loss or a give-up).  A box is

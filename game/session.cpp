@@ -1,8 +1,10 @@
 #include "game/session.h"
 
 #include <cassert>
+#include <numeric>
 #include <utility>
 
+#include "words/built_in_lists.h"
 #include "words/word_list_report.h"
 
 namespace game {
@@ -22,7 +24,7 @@ std::string whyNoWords(const std::filesystem::path& file, const words::WordListR
 
 }  // namespace
 
-Session::Session(SessionSetup setup) : setup_(std::move(setup)) {}
+Session::Session(SessionSetup setup) : setup_(std::move(setup)), level_(setup_.level) {}
 
 Session::~Session() = default;
 
@@ -47,7 +49,7 @@ Reply Session::load()
 void Session::GetWord()
 {
     assert(phase_ == Phase::Drawn || phase_ == Phase::Finished || phase_ == Phase::Playing);
-    std::string word = words::drawWord(wordList_, *setup_.random);
+    std::string word = level_ == Level::All ? words::drawWord(wordList_, *setup_.random) : drawFromLevel();
     if (game_)
         game_->startNewGame(std::move(word));
     else
@@ -88,6 +90,40 @@ Reply Session::answerPlayAgain(Answer answer)
     }
     phase_ = Phase::Drawn;
     return {{}, Next::NewGame};
+}
+
+Reply Session::chooseLevel(Level level)
+{
+    assert(phase_ == Phase::Playing);
+    if (level == level_)
+        return {};
+    level_ = level;
+    if (!game_->guessedLetters().empty())
+        return {};
+    phase_ = Phase::Drawn;
+    return {{}, Next::NewGame};
+}
+
+std::string Session::drawFromLevel()
+{
+    std::optional<GradedDraws>& draws = graded_.at(static_cast<std::size_t>(level_));
+    if (!draws) {
+        draws.emplace();
+        draws->list = setup_.gradedList ? setup_.gradedList(level_) : words::builtInList(level_);
+        assert(!draws->list.empty());
+        draws->order.resize(draws->list.size());
+        std::iota(draws->order.begin(), draws->order.end(), std::uint32_t{1});
+        draws->drawn = draws->order.size();
+    }
+    if (draws->drawn == draws->order.size()) {
+        // Fisher and Yates: each order equally likely, as the source's draws are uniform.
+        for (std::size_t last = draws->order.size(); last > 1; --last) {
+            const std::size_t picked = words::drawnPosition(setup_.random->nextUnit(), last) - 1;
+            std::swap(draws->order[last - 1], draws->order[picked]);
+        }
+        draws->drawn = 0;
+    }
+    return game::toUpperAscii(draws->list.entry(draws->order[draws->drawn++]));
 }
 
 Reply Session::finish(std::vector<Message> boxes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/level.h"
 #include "game/messages.h"
 #include "words/word_draw.h"
 #include "words/word_list.h"
@@ -42,6 +45,9 @@ struct GuessReply : Reply {
 // The meaning of a revealed word as a box's details; "" when there is none.
 using MeaningLookup = std::function<std::string(std::string_view word)>;
 
+// The words of a graded level (never All), read when the level is first played.
+using GradedListSource = std::function<words::WordList(Level level)>;
+
 // What a session is started with; everything has a default a test can leave alone.
 struct SessionSetup {
     // The word list the game plays.  Empty: HangWordList.txt in programFolder.
@@ -51,6 +57,10 @@ struct SessionSetup {
     std::unique_ptr<words::RandomSource> random{};
     // Null: the boxes that reveal the word carry no details.
     MeaningLookup meaningOf{};
+    // The level the first game is drawn from.
+    Level level = Level::All;
+    // Null: the graded lists built into the program.
+    GradedListSource gradedList{};
 };
 
 // One run of the game: the word list, the random source, the game in play
@@ -96,6 +106,16 @@ public:
     // Precondition: phase() is Finished.
     Reply answerPlayAgain(Answer answer);
 
+    // The next words come from `level`: at once (NewGame) while no letter
+    // of the word in play has been guessed, else from the next game on
+    // (GoOn).  All draws from the word list as the game always has, each
+    // draw on its own; a graded level draws every one of its words once, in
+    // an order shuffled by the random source, before it draws any again.
+    // Precondition: phase() is Playing.
+    Reply chooseLevel(Level level);
+
+    Level level() const noexcept { return level_; }
+
     Phase phase() const noexcept { return phase_; }
     // The slots of the word show from Center() until "Play Again?" is answered.
     bool wordOnView() const noexcept { return phase_ == Phase::Playing || phase_ == Phase::Finished; }
@@ -104,6 +124,15 @@ public:
     const Game& game() const { return *game_; }
 
 private:
+    // A graded level's words and the order this run draws them in.
+    struct GradedDraws {
+        words::WordList list;
+        std::vector<std::uint32_t> order;  // positions in list, 1-based, shuffled
+        std::size_t drawn = 0;             // order[0..drawn) are drawn
+    };
+
+    std::string drawFromLevel();
+
     // The boxes of a game that has just ended, each that reveals the word
     // with the word's meaning as its details.
     Reply finish(std::vector<Message> boxes);
@@ -112,6 +141,8 @@ private:
     words::WordList wordList_;
     std::optional<Game> game_;
     Phase phase_ = Phase::NotLoaded;
+    Level level_;
+    std::array<std::optional<GradedDraws>, 3> graded_;  // Easy, Medium, Hard, read when first played
 };
 
 }  // namespace game

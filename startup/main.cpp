@@ -2,6 +2,7 @@
 #include "startup/main_window_opener.h"
 #include "startup/splash_window.h"
 #include "startup/word_list_location.h"
+#include "ui/settings.h"
 #include "ui/toolkit.h"
 
 #include <QApplication>
@@ -29,8 +30,12 @@ int main(int argc, char* argv[])
 
     // Each window is created on first use and lives until the program ends.
     std::unique_ptr<ui::HangPersonWindow> frmHangPerson;
-    startup::SplashWindow frmSplash([&frmHangPerson, &wordListFile] {
-        return startup::openMainWindow(frmHangPerson, {.wordListFile = wordListFile});
+    // A list named on the command line is played whole, whatever level was saved.
+    const bool listNamed = commandLine.file.has_value();
+    startup::SplashWindow frmSplash([&frmHangPerson, &wordListFile, listNamed] {
+        return startup::openMainWindow(
+            frmHangPerson,
+            {.wordListFile = wordListFile, .level = listNamed ? game::Level::All : ui::savedLevel()});
     });
     frmSplash.showCentred();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #include "ui/hang_person_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
@@ -23,6 +24,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <future>
@@ -35,6 +37,7 @@
 #include "game/slot_row.h"
 #include "ui/guess_field.h"
 #include "ui/outlined_label.h"
+#include "ui/settings.h"
 #include "ui/svg_picture.h"
 #include "ui/toolkit.h"
 #include "ui/twips.h"
@@ -172,6 +175,23 @@ QString guessedLettersName(const QString& caption)
 QString bodyPartsName(int shownCount)
 {
     return QStringLiteral("%1 of %2 body parts shown").arg(shownCount).arg(game::bodyPartCount);
+}
+
+struct LevelNames {
+    const char* item;     // the menu item's name
+    const char* caption;  // the menu item's caption
+    const char* played;   // the main window's description while the level is played
+};
+
+const LevelNames& levelNames(game::Level level)
+{
+    static constexpr std::array<LevelNames, game::allLevels.size()> names = {{
+        {"mnuEasy", "&Easy Words", "Playing easy words"},
+        {"mnuMedium", "&Medium Words", "Playing medium words"},
+        {"mnuHard", "&Hard Words", "Playing hard words"},
+        {"mnuAll", "&All Words", "Playing all words"},
+    }};
+    return names.at(static_cast<std::size_t>(level));
 }
 
 // Each change is an event a screen reader may speak: only real ones are made.
@@ -353,6 +373,21 @@ void HangPersonWindow::buildMenus()
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuLine"));
     menuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"), Qt::Key_X, &HangPersonWindow::mnuExit_Click);
 
+    // The words a game is drawn from: one level at a time, the one in play checked.
+    QMenu* mnuWords = menuBar()->addMenu(QStringLiteral("&Words"));
+    mnuWords->setObjectName(QStringLiteral("mnuWords"));
+    auto* levels = new QActionGroup(mnuWords);
+    levels->setExclusive(true);
+    for (const game::Level level : game::allLevels) {
+        const LevelNames& names = levelNames(level);
+        QAction* item = mnuWords->addAction(QString::fromLatin1(names.caption));
+        item->setObjectName(QString::fromLatin1(names.item));
+        item->setCheckable(true);
+        item->setChecked(level == session_.level());
+        item->setActionGroup(levels);
+        connect(item, &QAction::triggered, this, [this, level] { mnuWords_Click(level); });
+    }
+
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     menuItem(mnuHelp, "mnuRules", QStringLiteral("&Rules of the Game"), Qt::Key_R, &HangPersonWindow::mnuRules_Click);
@@ -365,7 +400,7 @@ void HangPersonWindow::buildMenus()
     // letter would be lost or open a menu: the field takes the keyboard back
     // once the menu is gone.  A choice's own handler runs first and leaves
     // the focus in the field too.
-    for (QMenu* menu : {mnuFile, mnuHelp}) {
+    for (QMenu* menu : {mnuFile, mnuWords, mnuHelp}) {
         connect(menu, &QMenu::aboutToHide, this, [this] {
             QMetaObject::invokeMethod(this, [this] {
                 if (QApplication::activePopupWidget() == nullptr)
@@ -452,6 +487,7 @@ void HangPersonWindow::showGame()
         describeFor(bodyPart(index), partsName);
     }
     describeFor(lblParts, partsName);
+    describeFor(this, QString::fromLatin1(levelNames(session_.level()).played));
 }
 
 bool HangPersonWindow::follow(const game::Reply& reply)
@@ -550,6 +586,18 @@ void HangPersonWindow::mnuSubmit_Click()
 void HangPersonWindow::mnuGive_Click()
 {
     cmdGive_Click();
+}
+
+void HangPersonWindow::mnuWords_Click(game::Level level)
+{
+    const game::Reply chosen = session_.chooseLevel(level);
+    showGame();
+    // The choice is on disk before any box shows; a failure is told once a run.
+    if (const std::string why = saveLevel(level); !why.empty() && !settingsFailureTold_) {
+        settingsFailureTold_ = true;
+        ShowMessage(game::messages::notSaved(why));
+    }
+    follow(chosen);
 }
 
 void HangPersonWindow::mnuExit_Click()

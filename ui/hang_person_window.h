@@ -92,9 +92,12 @@ private:
     void mnuExit_Click();
     void mnuRules_Click();
     void mnuAbout_Click();
+    // Plays `level` from now on (at once while no letter is guessed) and saves the choice.
+    void mnuWords_Click(game::Level level);
     void Form_Unload();
 
     game::Session session_;
+    bool settingsFailureTold_ = false;
 
     GuessField* txtGuess = nullptr;
     QLabel* lblWrong = nullptr;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -170,6 +172,106 @@ INSTANTIATE_TEST_SUITE_P(
                                    "holds no playable word (1 to 12 letters a to z)"},
                     UnplayableList{"Empty", "", "holds no playable word (1 to 12 letters a to z)"}),
     [](const testing::TestParamInfo<UnplayableList>& param) { return std::string(param.param.name); });
+
+// ---- Levels ------------------------------------------------------------------
+
+// A level of the test's own: three words named after it ("EASYA", ...).
+words::WordList fixtureLevel(game::Level level)
+{
+    words::WordList list;
+    for (const char* suffix : {"a", "b", "c"})
+        list.append(std::string(game::keyOf(level)) + suffix);
+    return list;
+}
+
+class LevelDraws : public SessionFlow, public testing::WithParamInterface<game::Level> {
+protected:
+    void startAt(game::Level level, std::vector<float> draws = {0.0F})
+    {
+        folder.write("HangWordList.txt", "allwords\n");
+        session.emplace(game::SessionSetup{
+            .wordListFile = folder.path() / "HangWordList.txt",
+            .random = std::make_unique<support::ScriptedRandom>(std::move(draws)),
+            .level = level,
+            .gradedList = fixtureLevel,
+        });
+        ASSERT_EQ(session->load().next, Next::NewGame);
+        session->GetWord();
+        session->Center();
+    }
+
+    // Gives up and answers Yes: the next game's word.
+    std::string nextWord()
+    {
+        session->giveUp();
+        EXPECT_EQ(session->answerPlayAgain(Answer::Yes).next, Next::NewGame);
+        session->GetWord();
+        session->Center();
+        return session->game().secretWord();
+    }
+};
+
+TEST_P(LevelDraws, EachLevelDrawsFromItsOwnList)
+{
+    const game::Level level = GetParam();
+    startAt(level, {0.0F, 0.5F, 0.99F});
+    const std::string expectedStart =
+        level == game::Level::All ? "ALLWORDS" : game::toUpperAscii(game::keyOf(level));
+    for (int game = 0; game < 6; ++game) {
+        const std::string word = game == 0 ? session->game().secretWord() : nextWord();
+        EXPECT_TRUE(word.starts_with(expectedStart)) << word;
+    }
+    EXPECT_EQ(session->level(), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelDraws, testing::ValuesIn(game::allLevels),
+                         [](const testing::TestParamInfo<game::Level>& param) {
+                             return std::string(game::keyOf(param.param));
+                         });
+
+TEST_F(LevelDraws, AGradedLevelDrawsEveryWordOnceBeforeAnyAgain)
+{
+    // A source that always says 0 would draw the same entry every time.
+    startAt(game::Level::Medium, {0.0F});
+    std::vector<std::string> drawn{session->game().secretWord()};
+    for (int game = 1; game < 9; ++game)
+        drawn.push_back(nextWord());
+    for (std::size_t round = 0; round < 3; ++round) {
+        std::vector<std::string> words(drawn.begin() + static_cast<std::ptrdiff_t>(round * 3),
+                                       drawn.begin() + static_cast<std::ptrdiff_t>(round * 3 + 3));
+        std::sort(words.begin(), words.end());
+        EXPECT_EQ(words, (std::vector<std::string>{"MEDIUMA", "MEDIUMB", "MEDIUMC"})) << "round " << round;
+    }
+}
+
+TEST_F(LevelDraws, ALevelChosenBeforeAnyGuessDrawsAtOnceAndAfterAGuessFromTheNextGame)
+{
+    startAt(game::Level::All);
+    EXPECT_EQ(session->chooseLevel(game::Level::All), game::Reply{}) << "the same level changes nothing";
+    EXPECT_EQ(session->chooseLevel(game::Level::Easy), (game::Reply{{}, Next::NewGame}));
+    EXPECT_FALSE(session->wordOnView()) << "the abandoned word goes off view";
+    session->GetWord();
+    session->Center();
+    EXPECT_TRUE(session->game().secretWord().starts_with("EASY"));
+
+    session->submitGuess("z");
+    EXPECT_EQ(session->chooseLevel(game::Level::Hard), game::Reply{}) << "a guessed letter keeps the game";
+    EXPECT_TRUE(session->game().secretWord().starts_with("EASY"));
+    EXPECT_EQ(session->game().guessedLetters(), "Z");
+    EXPECT_EQ(session->level(), game::Level::Hard);
+    EXPECT_TRUE(nextWord().starts_with("HARD"));
+}
+
+TEST(BuiltInLevels, DrawTheirOwnWordsWithoutAFixture)
+{
+    support::TempFolder folder;
+    folder.write("HangWordList.txt", "allwords\n");
+    Session session({.wordListFile = folder.path() / "HangWordList.txt", .level = game::Level::Easy});
+    ASSERT_EQ(session.load().next, Next::NewGame);
+    session.GetWord();
+    EXPECT_NE(session.game().secretWord(), "ALLWORDS");
+    EXPECT_GE(session.game().wordLength(), 5);
+}
 
 TEST(SessionLoad, AnEmptyPathReadsTheListInTheProgramFolder)
 {

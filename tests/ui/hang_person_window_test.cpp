@@ -1,4 +1,8 @@
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QColor>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -23,6 +27,8 @@
 #include <vector>
 
 #include "game/messages.h"
+#include "ui/settings.h"
+#include "words/built_in_lists.h"
 #include "window_fixture.h"
 
 namespace {
@@ -289,15 +295,24 @@ TEST_F(WindowTest, MenusCarryTheirCaptionsAndShortcuts)
         {"mnuFile", "mnuGive", "&Give Up", "Ctrl+G"},
         {"mnuFile", "mnuLine", "", ""},
         {"mnuFile", "mnuExit", "E&xit", "Ctrl+X"},
+        {"mnuWords", "mnuEasy", "&Easy Words", ""},
+        {"mnuWords", "mnuMedium", "&Medium Words", ""},
+        {"mnuWords", "mnuHard", "&Hard Words", ""},
+        {"mnuWords", "mnuAll", "&All Words", ""},
         {"mnuHelp", "mnuRules", "&Rules of the Game", "Ctrl+R"},
         {"mnuHelp", "mnuAbout", "&About the Game", "Ctrl+A"},
     };
     EXPECT_EQ(control<QMenu>("mnuFile")->title(), QStringLiteral("&File"));
+    EXPECT_EQ(control<QMenu>("mnuWords")->title(), QStringLiteral("&Words"));
     EXPECT_EQ(control<QMenu>("mnuHelp")->title(), QStringLiteral("&Help"));
+    std::vector<QString> menuBar;
+    for (const QAction* action : window->menuBar()->actions())
+        menuBar.push_back(action->text());
+    EXPECT_EQ(menuBar, (std::vector<QString>{QStringLiteral("&File"), QStringLiteral("&Words"), QStringLiteral("&Help")}));
     std::vector<std::string> expected, actual;
     for (const Item& item : items)
         expected.push_back(std::string(item.menu) + "/" + item.name + " " + item.caption + " " + item.shortcut);
-    for (const char* menuName : {"mnuFile", "mnuHelp"}) {
+    for (const char* menuName : {"mnuFile", "mnuWords", "mnuHelp"}) {
         for (const QAction* action : control<QMenu>(menuName)->actions()) {
             actual.push_back(std::string(menuName) + "/" + action->objectName().toStdString() + " " +
                              action->text().toStdString() + " " +
@@ -306,6 +321,88 @@ TEST_F(WindowTest, MenusCarryTheirCaptionsAndShortcuts)
         }
     }
     EXPECT_EQ(actual, expected);
+}
+
+// ---- Words: the level played ----------------------------------------------------
+
+bool inBuiltInList(game::Level level, const std::string& word)
+{
+    const words::WordList list = words::builtInList(level);
+    for (std::size_t position = 1; position <= list.size(); ++position) {
+        if (game::toUpperAscii(list.entry(position)) == word)
+            return true;
+    }
+    return false;
+}
+
+QString savedSettings()
+{
+    QFile file(ui::settingsPath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST_F(WindowTest, ALevelChosenBeforeAnyGuessDrawsAtOnceIsCheckedSavedAndDescribed)
+{
+    QFile::remove(ui::settingsPath());
+    open("kiwi\n");
+    EXPECT_TRUE(control<QAction>("mnuAll")->isChecked()) << "All Words is the choice on a first run";
+    EXPECT_EQ(window->accessibleDescription(), QStringLiteral("Playing all words"));
+
+    // Chosen through the menu with keys, as a player does: Alt+W, then E.
+    press(Qt::Key_W, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), control<QMenu>("mnuWords"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_E);
+
+    EXPECT_TRUE(inBuiltInList(game::Level::Easy, window->game().secretWord())) << window->game().secretWord();
+    EXPECT_EQ(shownSlots(), std::string(window->game().secretWord().size(), '_'));
+    EXPECT_TRUE(control<QAction>("mnuEasy")->isChecked());
+    EXPECT_FALSE(control<QAction>("mnuAll")->isChecked());
+    EXPECT_EQ(window->accessibleDescription(), QStringLiteral("Playing easy words"));
+    EXPECT_TRUE(savedSettings().contains(QStringLiteral("level=easy"))) << savedSettings().toStdString();
+    EXPECT_EQ(ui::savedLevel(), game::Level::Easy);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(WindowTest, ALevelChosenAfterAGuessKeepsTheGameAndPlaysFromTheNext)
+{
+    open("kiwi\n");
+    guess(QStringLiteral("k"));
+    control<QAction>("mnuHard")->trigger();
+    EXPECT_EQ(window->game().secretWord(), "KIWI");
+    EXPECT_EQ(shownSlots(), "K___");
+    EXPECT_EQ(window->accessibleDescription(), QStringLiteral("Playing hard words"));
+
+    boxes.answerQuestionsWith({Answer::Yes});
+    press(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(inBuiltInList(game::Level::Hard, window->game().secretWord())) << window->game().secretWord();
+    control<QAction>("mnuAll")->trigger();
+    EXPECT_EQ(ui::savedLevel(), game::Level::All);
+}
+
+TEST(Settings, ABrokenOrUnknownSettingGivesAllWords)
+{
+    const struct {
+        const char* name;
+        const char* contents;
+        game::Level level;
+    } rows[] = {
+        {"easy", "[words]\nlevel=easy\n", game::Level::Easy},
+        {"unknown level", "[words]\nlevel=impossible\n", game::Level::All},
+        {"upper case", "[words]\nlevel=EASY\n", game::Level::All},
+        {"not INI at all", "\x01\xff\xfe[[[=\n\0\0garbage", game::Level::All},
+        {"empty", "", game::Level::All},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir().mkpath(QFileInfo(ui::settingsPath()).absolutePath());
+        QFile file(ui::settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(row.contents, static_cast<qint64>(std::strlen(row.contents)));
+        file.close();
+        EXPECT_EQ(ui::savedLevel(), row.level);
+    }
+    QFile::remove(ui::settingsPath());
+    EXPECT_EQ(ui::savedLevel(), game::Level::All) << "no file";
 }
 
 // ---- The entry field ---------------------------------------------------------

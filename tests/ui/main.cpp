@@ -21,6 +21,12 @@ int main(int argc, char** argv)
     // WNSEARCHDIR at a dictionary of its own.
     const QTemporaryDir noDictionary;
     qputenv("WNSEARCHDIR", QFile::encodeName(noDictionary.path()));
+    // The settings and the record of play the windows write go to folders of
+    // the run's own, and none of the player's are read.
+    const QTemporaryDir configHome;
+    const QTemporaryDir dataHome;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     QApplication application(argc, argv);
     ui::prepareApplication();
     return RUN_ALL_TESTS();
