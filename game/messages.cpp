@@ -58,6 +58,25 @@ Message about()
             MessageStyle::Information, "About the Game"};
 }
 
+Message resetStatistics()
+{
+    return {"Reset the statistics?  The record of your games is kept in a file of its own, and the "
+            "statistics start again from nothing.",
+            MessageStyle::YesNoDefaultNo, "Reset Statistics"};
+}
+
+Message notRecorded(std::string_view why)
+{
+    return {"This game could not be added to your statistics: " + std::string(why)
+                + ".  The game plays on; games already recorded are kept.",
+            MessageStyle::Exclamation, "Not Recorded"};
+}
+
+bool asksYesOrNo(const Message& message)
+{
+    return message.style == MessageStyle::YesNo || message.style == MessageStyle::YesNoDefaultNo;
+}
+
 bool revealsTheWord(const Message& message)
 {
     const auto sameBox = [&message](const Message& box) {

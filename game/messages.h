@@ -9,6 +9,9 @@ namespace game {
 // boxes have always used, so a recorder in a test can print them as numbers.
 enum class MessageStyle : int {
     YesNo = 4,         // Yes and No buttons, no icon
+    // The same with No as the default button (Enter), for a question whose
+    // Yes cannot be undone.  256 marks the second button as the default.
+    YesNoDefaultNo = 4 | 256,
     Stop = 16,         // stop icon, OK
     Exclamation = 48,  // exclamation icon, OK
     Information = 64,  // information icon, OK
@@ -43,6 +46,13 @@ Message playAgain();                     // "Play Again?", Yes or No
 Message noWords();                       // "NO WORDS!", the list held nothing playable
 Message rules();                         // "Rules of the Game", ten lines joined by CR LF
 Message about();                         // "About the Game"
+Message resetStatistics();               // "Reset Statistics", Yes or No with No the default
+// "Not Recorded": the game that just ended could not be added to the record
+// of play, and why, as appendGame() says it ("No space left on device").
+Message notRecorded(std::string_view why);
+
+// True for a question, answered Yes or No.
+bool asksYesOrNo(const Message& message);
 
 // True for the boxes that show the player the word at the end of a game:
 // "You are a WINNER" and "THE WORD" (after a loss or a give-up).  A box is

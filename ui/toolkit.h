@@ -12,7 +12,7 @@ namespace ui {
 // Shows a modal box and returns the button pressed.  Information,
 // Exclamation and Stop boxes carry their icon and one OK button.  A YesNo box
 // has no icon and answers only Yes or No as pressed: Esc and the close button
-// choose nothing and leave it open; Enter presses Yes.  CR LF in the prompt
+// choose nothing and leave it open; Enter presses Yes (No in a YesNoDefaultNo box).  CR LF in the prompt
 // breaks the line, and nothing else does.
 game::Answer ShowMessage(const game::Message& message);
 
@@ -25,9 +25,9 @@ void EndProgram();
 void ProcessPendingEvents();
 
 // Once per program, after the QApplication exists and before any window:
-// screen readers learn to see the game's pictures, and Liberation Sans, which
-// has the widths the layout was made with, stands in for "MS Sans Serif"
-// where that face is missing.
+// screen readers learn to see the game's pictures and the bars of its
+// charts, and Liberation Sans, which has the widths the layout was made
+// with, stands in for "MS Sans Serif" where that face is missing.
 void prepareApplication();
 
 using MessageHandler = std::function<game::Answer(const game::Message&)>;
