@@ -66,8 +66,13 @@ std::string formatTime(system_clock::time_point at)
     return text.data();
 }
 
-// Exactly as formatTime() writes it, for a real day of a year 0000 to 9999
-// and a time of day with no leap second.
+// The years a time on the system clock can hold, whole: it counts
+// nanoseconds from 1970 in 64 bits, which reach into 2262.
+constexpr unsigned firstYear = 1970;
+constexpr unsigned lastYear = 2261;
+
+// Exactly as formatTime() writes it, for a real day of a year the clock can
+// hold and a time of day with no leap second.
 std::optional<system_clock::time_point> parseTime(std::string_view text)
 {
     if (text.size() != timeLength || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':'
@@ -79,8 +84,8 @@ std::optional<system_clock::time_point> parseTime(std::string_view text)
     const auto hour = digits(text.substr(11, 2));
     const auto minute = digits(text.substr(14, 2));
     const auto second = digits(text.substr(17, 2));
-    if (!yearNumber || !monthNumber || !dayNumber || !hour || !minute || !second || *hour > 23 || *minute > 59
-        || *second > 59)
+    if (!yearNumber || !monthNumber || !dayNumber || !hour || !minute || !second || *yearNumber < firstYear
+        || *yearNumber > lastYear || *hour > 23 || *minute > 59 || *second > 59)
         return std::nullopt;
     const year_month_day date{year(static_cast<int>(*yearNumber)), month(*monthNumber), day(*dayNumber)};
     if (!date.ok())
