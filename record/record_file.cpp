@@ -107,7 +107,7 @@ int writeAll(int fd, std::string_view bytes)
 
 // What goes before the game's line: the header into an empty file, an LF
 // after a last line cut short, nothing else.  0 or errno.
-int startOfAppend(int fd, std::string& start)
+int startOfAppend(int fd, std::string_view& start)
 {
     struct stat status {};
     if (::fstat(fd, &status) != 0)
@@ -120,8 +120,7 @@ int startOfAppend(int fd, std::string& start)
     const ssize_t got = ::pread(fd, &last, 1, status.st_size - 1);
     if (got < 0)
         return errno;
-    if (last != '\n')
-        start = "\n";
+    start = last == '\n' ? std::string_view() : std::string_view("\n");
     return 0;
 }
 
@@ -137,9 +136,12 @@ std::string dated(std::chrono::system_clock::time_point now, int attempt)
                   static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
                   static_cast<long long>(time.seconds().count()));
     std::string text = name.data();
-    if (attempt > 1)
-        text += "-" + std::to_string(attempt);
-    return text + ".tsv";
+    if (attempt > 1) {
+        text += '-';
+        text += std::to_string(attempt);
+    }
+    text += ".tsv";
+    return text;
 }
 
 // rename() that fails with EEXIST rather than replace `to`.  Where the file
@@ -181,16 +183,16 @@ std::string appendGame(const std::filesystem::path& file, const FinishedGame& ga
     // Released when fd closes, also when the process is killed.
     if (::flock(fd.get(), LOCK_EX) != 0)
         return reasonOf(errno);
-    std::string bytes;
-    if (const int error = startOfAppend(fd.get(), bytes))
+    std::string_view start;
+    if (const int error = startOfAppend(fd.get(), start))
         return reasonOf(error);
-    const bool newFile = bytes == headerLine;
+    std::string bytes(start);
     bytes += formatLine(game);
     if (const int error = writeAll(fd.get(), bytes))
         return reasonOf(error);
     if (::fdatasync(fd.get()) != 0)
         return reasonOf(errno);
-    if (newFile)
+    if (start == headerLine)
         syncFolder(file.parent_path());
     return {};
 }
