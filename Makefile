@@ -46,6 +46,7 @@ bench: deps
 	$(BENCH_DIR)/bench/built_in_lists_bench
 	$(BENCH_DIR)/bench/hostile_files_bench
 	$(BENCH_DIR)/bench/dictionary_bench
+	$(BENCH_DIR)/bench/record_bench
 	$(BENCH_DIR)/bench/hand_over_bench
 	bench/launch_to_splash.py $(BENCH_DIR)/bin/hang-pindle $(BENCH_DIR)/bench/minimal_window
 

@@ -27,6 +27,19 @@ void Game::startNewGame(std::string secretWord)
     assert(isPlayableWord(secretWord) && secretWord == toUpperAscii(secretWord));
     secretWord_ = std::move(secretWord);
     guessed_.reset();
+    hintsTaken_ = 0;
+}
+
+void Game::payForHint() noexcept
+{
+    assert(partsShown() < bodyPartCount - 1);
+    ++hintsTaken_;
+}
+
+void Game::revealLetter(char letter) noexcept
+{
+    assert(letter >= 'A' && letter <= 'Z' && !isGuessed(letter) && secretWord_.find(letter) != std::string::npos);
+    guessed_.set(bitOf(letter));
 }
 
 GuessResult Game::submitGuess(std::string_view fieldText)
@@ -65,7 +78,7 @@ Message Game::giveUp() const
     return messages::theWord(secretWord_);
 }
 
-int Game::partsShown() const noexcept
+int Game::wrongGuesses() const noexcept
 {
     return static_cast<int>((guessed_ & ~lettersIn(secretWord_)).count());
 }

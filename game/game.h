@@ -30,8 +30,8 @@ struct GuessResult {
     bool gameOver = false;                // the replay question follows
 };
 
-// One game: its secret word and the letters guessed so far.  Everything else
-// the player sees follows from those two and is worked out on request.
+// One game: its secret word, the letters guessed so far and the hints taken.
+// Everything else the player sees follows from those and is worked out on request.
 // Invariants, true between any two calls while the game is not over:
 // - 0 <= partsShown() <= 6, and the game is over when it reaches 6;
 // - 0 <= lettersFound() <= wordLength() <= 12, each position counted once;
@@ -52,10 +52,21 @@ public:
     // Starts the next game on a new word; nothing of this one carries over.
     void startNewGame(std::string secretWord);
 
+    // A hint costs what a new wrong letter costs: one more body part.
+    // Precondition: partsShown() < bodyPartCount - 1, so a hint never hangs Pindle.
+    void payForHint() noexcept;
+
+    // The letter a hint gives, shown in all its places and listed as a right
+    // guess is.  Precondition: the letter is in the word and not yet guessed.
+    void revealLetter(char letter) noexcept;
+
     const std::string& secretWord() const noexcept { return secretWord_; }
     int wordLength() const noexcept { return static_cast<int>(secretWord_.size()); }
-    // One body part for every guessed letter that is not in the word.
-    int partsShown() const noexcept;
+    // One body part for every guessed letter that is not in the word and one for every hint.
+    int partsShown() const noexcept { return wrongGuesses() + hintsTaken_; }
+    // The guessed letters that are not in the word.
+    int wrongGuesses() const noexcept;
+    int hintsTaken() const noexcept { return hintsTaken_; }
     // The positions of the word whose letter has been guessed.
     int lettersFound() const noexcept;
     bool isWon() const noexcept { return lettersFound() == wordLength(); }
@@ -79,6 +90,7 @@ private:
 
     std::string secretWord_;
     LetterSet guessed_;
+    int hintsTaken_ = 0;
 };
 
 }  // namespace game

@@ -65,6 +65,56 @@ Message notSaved(std::string_view why)
             MessageStyle::Exclamation, "Not Saved"};
 }
 
+Message resetStatistics()
+{
+    return {"Reset the statistics?  The record of your games is kept in a file of its own, and the "
+            "statistics start again from nothing.",
+            MessageStyle::YesNoDefaultNo, "Reset Statistics"};
+}
+
+Message notRecorded(std::string_view why)
+{
+    return {"This game could not be added to your statistics: " + std::string(why)
+                + ".  The game plays on; games already recorded are kept.",
+            MessageStyle::Exclamation, "Not Recorded"};
+}
+
+Message hint(std::string_view text)
+{
+    return {std::string(text), MessageStyle::Information, "Hint"};
+}
+
+std::string hintMeaning(std::string_view maskedGloss)
+{
+    return "It means: " + std::string(maskedGloss) + ".";
+}
+
+std::string hintLetter(char letter)
+{
+    return std::string("The word has the letter ") + letter + ".";
+}
+
+Message hintWouldHang()
+{
+    return {"One more hint would hang Pindle.  Guess a letter instead.", MessageStyle::Exclamation, "Hint"};
+}
+
+Message statisticsUnreadable(std::string_view why)
+{
+    return {"Your statistics cannot be read: " + std::string(why) + ".", MessageStyle::Exclamation, "Statistics"};
+}
+
+Message statisticsNotReset(std::string_view why)
+{
+    return {"Your statistics could not be reset: " + std::string(why) + ".  Nothing was changed.",
+            MessageStyle::Exclamation, "Reset Statistics"};
+}
+
+bool asksYesOrNo(const Message& message)
+{
+    return message.style == MessageStyle::YesNo || message.style == MessageStyle::YesNoDefaultNo;
+}
+
 bool revealsTheWord(const Message& message)
 {
     const auto sameBox = [&message](const Message& box) {

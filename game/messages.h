@@ -9,6 +9,9 @@ namespace game {
 // boxes have always used, so a recorder in a test can print them as numbers.
 enum class MessageStyle : int {
     YesNo = 4,         // Yes and No buttons, no icon
+    // The same with No as the default button (Enter), for a question whose
+    // Yes cannot be undone.  256 marks the second button as the default.
+    YesNoDefaultNo = 4 | 256,
     Stop = 16,         // stop icon, OK
     Exclamation = 48,  // exclamation icon, OK
     Information = 64,  // information icon, OK
@@ -45,6 +48,25 @@ Message rules();                         // "Rules of the Game", ten lines joine
 Message about();                         // "About the Game"
 // "Not Saved": the choice of words could not be saved in the settings, and why.
 Message notSaved(std::string_view why);
+Message resetStatistics();               // "Reset Statistics", Yes or No with No the default
+// "Not Recorded": the game that just ended could not be added to the record
+// of play, and why, as appendGame() says it ("No space left on device").
+Message notRecorded(std::string_view why);
+// "Hint", its prompt the hint itself.
+Message hint(std::string_view text);
+// A hint's texts: the word's meaning with the word masked, as a sentence;
+// a letter of the word.
+std::string hintMeaning(std::string_view maskedGloss);
+std::string hintLetter(char letter);
+// "Hint" when one more body part would hang Pindle: no hint is given.
+Message hintWouldHang();
+// "Statistics": the record of play cannot be read, and why.
+Message statisticsUnreadable(std::string_view why);
+// "Reset Statistics": the record could not be moved aside, and why.
+Message statisticsNotReset(std::string_view why);
+
+// True for a question, answered Yes or No.
+bool asksYesOrNo(const Message& message);
 
 // True for the boxes that show the player the word at the end of a game:
 // "You are a WINNER" and "THE WORD" (after a loss or a give-up).  A box is

@@ -1,9 +1,11 @@
 #include "game/session.h"
 
 #include <cassert>
+#include <chrono>
 #include <numeric>
 #include <utility>
 
+#include "record/record_file.h"
 #include "words/built_in_lists.h"
 #include "words/word_list_report.h"
 
@@ -50,6 +52,8 @@ void Session::GetWord()
 {
     assert(phase_ == Phase::Drawn || phase_ == Phase::Finished || phase_ == Phase::Playing);
     std::string word = level_ == Level::All ? words::drawWord(wordList_, *setup_.random) : drawFromLevel();
+    levelOfGame_ = level_;
+    wordHints_.reset();
     if (game_)
         game_->startNewGame(std::move(word));
     else
@@ -70,15 +74,17 @@ GuessReply Session::submitGuess(std::string_view fieldText)
     GuessReply reply;
     reply.kind = result.kind;
     reply.upperCasedField = std::move(result.upperCasedField);
-    if (result.gameOver)
-        static_cast<Reply&>(reply) = finish(std::move(result.announcements));
+    if (result.gameOver) {
+        const record::Outcome outcome = game_->isWon() ? record::Outcome::Won : record::Outcome::Lost;
+        static_cast<Reply&>(reply) = finish(outcome, std::move(result.announcements));
+    }
     return reply;
 }
 
 Reply Session::giveUp()
 {
     assert(phase_ == Phase::Playing);
-    return finish({game_->giveUp()});
+    return finish(record::Outcome::GaveUp, {game_->giveUp()});
 }
 
 Reply Session::answerPlayAgain(Answer answer)
@@ -104,6 +110,48 @@ Reply Session::chooseLevel(Level level)
     return {{}, Next::NewGame};
 }
 
+Reply Session::hint()
+{
+    assert(phase_ == Phase::Playing);
+    if (game_->partsShown() >= bodyPartCount - 1)
+        return {{messages::hintWouldHang()}, Next::GoOn};
+
+    const std::vector<std::string>& fromDictionary = wordHints();
+    const auto given = static_cast<std::size_t>(game_->hintsTaken());
+    game_->payForHint();
+    if (given < fromDictionary.size())
+        return {{messages::hint(fromDictionary[given])}, Next::GoOn};
+
+    std::string hidden;
+    for (int position = 1; position <= game_->wordLength(); ++position) {
+        const char letter = game_->secretWord()[static_cast<std::size_t>(position - 1)];
+        if (game_->revealedLetter(position) == '\0' && hidden.find(letter) == std::string::npos)
+            hidden += letter;
+    }
+    const char letter = hidden[words::drawnPosition(setup_.random->nextUnit(), hidden.size()) - 1];
+    game_->revealLetter(letter);
+    std::vector<Message> boxes{messages::hint(messages::hintLetter(letter))};
+    if (!game_->isWon())
+        return {std::move(boxes), Next::GoOn};
+    boxes.push_back(messages::guessedTheWord());
+    return finish(record::Outcome::Won, std::move(boxes));
+}
+
+std::vector<std::string> Session::wordHints()
+{
+    if (!wordHints_) {
+        wordHints_.emplace();
+        if (setup_.hintsFor) {
+            const dictionary::Hints hints = setup_.hintsFor(game_->secretWord());
+            if (!hints.kindOfThing.empty())
+                wordHints_->push_back(hints.kindOfThing);
+            if (!hints.maskedMeaning.empty())
+                wordHints_->push_back(messages::hintMeaning(hints.maskedMeaning));
+        }
+    }
+    return *wordHints_;
+}
+
 std::string Session::drawFromLevel()
 {
     std::optional<GradedDraws>& draws = graded_.at(static_cast<std::size_t>(level_));
@@ -126,14 +174,39 @@ std::string Session::drawFromLevel()
     return game::toUpperAscii(draws->list.entry(draws->order[draws->drawn++]));
 }
 
-Reply Session::finish(std::vector<Message> boxes)
+Reply Session::finish(record::Outcome outcome, std::vector<Message> boxes)
 {
     phase_ = Phase::Finished;
+    if (!setup_.recordFile.empty()) {
+        const record::FinishedGame finished{
+            .endedAt = std::chrono::system_clock::now(),
+            .level = levelOfGame_,
+            .word = game_->secretWord(),
+            .outcome = outcome,
+            .wrongGuesses = game_->wrongGuesses(),
+            .hintsUsed = game_->hintsTaken(),
+        };
+        if (const std::string why = record::appendGame(setup_.recordFile, finished);
+            !why.empty() && !recordFailureTold_) {
+            recordFailureTold_ = true;
+            boxes.push_back(messages::notRecorded(why));
+        }
+    }
     for (Message& box : boxes) {
         if (setup_.meaningOf && messages::revealsTheWord(box))
             box.details = setup_.meaningOf(game_->secretWord());
     }
     return {std::move(boxes), Next::AskPlayAgain};
+}
+
+std::optional<record::Statistics> Session::statistics(std::string* whyNot) const
+{
+    return record::readStatistics(setup_.recordFile, level_, whyNot);
+}
+
+std::string Session::resetStatistics() const
+{
+    return record::moveRecordAside(setup_.recordFile, std::chrono::system_clock::now());
 }
 
 }  // namespace game

@@ -12,7 +12,9 @@
 
 #include "game/game.h"
 #include "game/level.h"
+#include "dictionary/dictionary.h"
 #include "game/messages.h"
+#include "record/statistics.h"
 #include "words/word_draw.h"
 #include "words/word_list.h"
 
@@ -45,6 +47,10 @@ struct GuessReply : Reply {
 // The meaning of a revealed word as a box's details; "" when there is none.
 using MeaningLookup = std::function<std::string(std::string_view word)>;
 
+// What the dictionary can tell of a word before it is found: what kind of
+// thing it is and its meaning with the word masked; either may be "".
+using HintLookup = std::function<dictionary::Hints(std::string_view word)>;
+
 // The words of a graded level (never All), read when the level is first played.
 using GradedListSource = std::function<words::WordList(Level level)>;
 
@@ -61,6 +67,10 @@ struct SessionSetup {
     Level level = Level::All;
     // Null: the graded lists built into the program.
     GradedListSource gradedList{};
+    // The record of play each finished game is appended to; empty: none is kept.
+    std::filesystem::path recordFile{};
+    // Null: every hint is a letter.
+    HintLookup hintsFor{};
 };
 
 // One run of the game: the word list, the random source, the game in play
@@ -116,6 +126,22 @@ public:
 
     Level level() const noexcept { return level_; }
 
+    // The next hint of this game, which costs one body part: what kind of
+    // thing the word is, then its meaning, then each time one letter still
+    // hidden, shown and listed as a right guess is (a letter that completes
+    // the word wins the game).  A kind the dictionary cannot tell is skipped.
+    // With one body part left, a box says a hint would hang Pindle and
+    // nothing changes.  The dictionary is asked at the first hint of a game,
+    // never before.  Precondition: phase() is Playing.
+    Reply hint();
+
+    // The statistics of the record of play for the level played; nullopt
+    // when the record cannot be read, with why in *whyNot.
+    std::optional<record::Statistics> statistics(std::string* whyNot) const;
+
+    // Moves the record of play aside, never deleting it; "" or why not.
+    std::string resetStatistics() const;
+
     Phase phase() const noexcept { return phase_; }
     // The slots of the word show from Center() until "Play Again?" is answered.
     bool wordOnView() const noexcept { return phase_ == Phase::Playing || phase_ == Phase::Finished; }
@@ -132,16 +158,23 @@ private:
     };
 
     std::string drawFromLevel();
+    // The texts the dictionary gives for the kinds of hint before the letters, in order.
+    std::vector<std::string> wordHints();
 
-    // The boxes of a game that has just ended, each that reveals the word
-    // with the word's meaning as its details.
-    Reply finish(std::vector<Message> boxes);
+    // Records the game that has just ended and gives its boxes: those that
+    // reveal the word with its meaning as their details, then, the first
+    // time in a run that a game could not be recorded, the box that says why.
+    Reply finish(record::Outcome outcome, std::vector<Message> boxes);
 
     SessionSetup setup_;
     words::WordList wordList_;
     std::optional<Game> game_;
     Phase phase_ = Phase::NotLoaded;
     Level level_;
+    Level levelOfGame_ = Level::All;  // the level the word in play was drawn from
+    bool recordFailureTold_ = false;
+    // The word's hints from the dictionary, looked up at the game's first hint.
+    std::optional<std::vector<std::string>> wordHints_;
     std::array<std::optional<GradedDraws>, 3> graded_;  // Easy, Medium, Hard, read when first played
 };
 

@@ -1,5 +1,7 @@
 #include "startup/command_line.h"
 
+#include "record/record_file.h"
+#include "record/statistics.h"
 #include "startup/word_list_location.h"
 #include "words/word_list_report.h"
 
@@ -40,10 +42,15 @@ The game plays the first of these word lists that it finds:
 A list has one word per line, or words separated by commas; only entries
 of 1 to 12 letters a to z or A to Z are played.
 
+The game records every finished game in $XDG_DATA_HOME/hang-pindle/games.tsv
+(~/.local/share/hang-pindle/games.tsv when XDG_DATA_HOME is not set or
+empty); --statistics tells what it holds.
+
 Exit status:
-  0  the game ended, or --check-words found a list the game can play;
+  0  the game ended, --check-words found a list the game can play, or
+     --statistics read the record;
   1  --check-words found no playable entry in the list;
-  2  a usage error, or a word list that cannot be read.
+  2  a usage error, or a word list or record of play that cannot be read.
 
 The manual page hang-pindle(6) tells more.
 )";
@@ -62,6 +69,21 @@ void sayUnreadable(const std::filesystem::path& file, int error)
     std::cerr << programName << ": " << words::unreadableListMessage(file.native(), error) << '\n';
 }
 
+int showStatistics(game::Level level)
+{
+    const std::filesystem::path file = record::recordPath();
+    std::string whyNot;
+    const std::optional<record::Statistics> statistics = record::readStatistics(file, level, &whyNot);
+    if (!statistics) {
+        std::cerr << programName << ": cannot read the record of play \"" << file.native() << "\": " << whyNot
+                  << '\n';
+        return 2;
+    }
+    std::cout << "Record of play: " << file.native() << '\n'
+              << record::statisticsText(*statistics, level) << std::flush;
+    return 0;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -75,10 +97,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
         QStringLiteral("Read FILE as the game reads a word list, report what it keeps and what it refuses "
                        "and why, and exit. Needs no display."),
         QStringLiteral("FILE"));
+    const QCommandLineOption statistics(
+        QStringLiteral("statistics"),
+        QStringLiteral("Show the statistics of the games recorded: played, won, streaks, how close each "
+                       "game was. Needs no display."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));
-    for (const QCommandLineOption& option : {wordList, checkWords, help, version})
+    for (const QCommandLineOption& option : {wordList, checkWords, statistics, help, version})
         parser.addOption(option);
 
     if (!parser.parse(arguments))
@@ -98,6 +124,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
                 usageError("Unexpected argument '" + bytesOf(parser.positionalArguments().constFirst()) + "'.")};
     if (parser.isSet(wordList) && parser.isSet(checkWords))
         return {CommandLineAction::UsageError, {}, usageError("--word-list and --check-words cannot be used together.")};
+    if (parser.isSet(statistics) && (parser.isSet(wordList) || parser.isSet(checkWords)))
+        return {CommandLineAction::UsageError, {},
+                usageError("--statistics cannot be used with --word-list or --check-words.")};
+    if (parser.isSet(statistics))
+        return {CommandLineAction::ShowStatistics, {}, {}};
     if (parser.isSet(checkWords))
         return {CommandLineAction::CheckWords, bytesOf(parser.value(checkWords)), {}};
     if (parser.isSet(wordList))
@@ -116,7 +147,7 @@ CommandLine commandLineOf(int argc, char* argv[])
     return parseCommandLine(arguments);
 }
 
-int runWithoutWindow(const CommandLine& commandLine)
+int runWithoutWindow(const CommandLine& commandLine, game::Level statisticsLevel)
 {
     switch (commandLine.action) {
     case CommandLineAction::ShowHelp:
@@ -136,6 +167,8 @@ int runWithoutWindow(const CommandLine& commandLine)
         std::cout << words::formatReport(file.native(), check) << std::flush;
         return words::exitStatusOf(check);
     }
+    case CommandLineAction::ShowStatistics:
+        return showStatistics(statisticsLevel);
     case CommandLineAction::Play:
         break;
     }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "game/level.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@ namespace startup {
 enum class CommandLineAction {
     Play,         // open the splash and play
     CheckWords,   // report on a word list and exit, with no window
+    ShowStatistics,  // print the statistics of the record of play and exit, with no window
     ShowHelp,     // print `text` to standard output and exit with 0
     ShowVersion,  // likewise
     UsageError,   // print `text` to standard error and exit with 2
@@ -35,9 +38,11 @@ CommandLine parseCommandLine(const QStringList& arguments);
 CommandLine commandLineOf(int argc, char* argv[]);
 
 // Carries out every action but Play: prints what it asks for and returns the
-// exit status.  A word list that cannot be read is one line on standard
-// error and status 2; otherwise the report goes to standard output.
-int runWithoutWindow(const CommandLine& commandLine);
+// exit status.  A word list or a record of play that cannot be read is one
+// line on standard error and status 2; otherwise the report goes to
+// standard output.  ShowStatistics tells the figures of `statisticsLevel`
+// (the level the player last chose) beside those of all levels together.
+int runWithoutWindow(const CommandLine& commandLine, game::Level statisticsLevel = game::Level::All);
 
 // For Play: false when --word-list names a file that cannot be opened, after
 // saying so in one line on standard error; the program then exits with 2

@@ -1,5 +1,7 @@
 #include "startup/word_list_location.h"
 
+#include "game/player_folder.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -10,22 +12,16 @@ namespace startup {
 
 namespace {
 
-constexpr const char* ownListInDataFolder = "hang-pindle/HangWordList.txt";
-
-bool isAbsoluteFolder(const char* value)
-{
-    return value != nullptr && value[0] == '/';
-}
+constexpr const char* ownListName = "/HangWordList.txt";
 
 }  // namespace
 
 std::string ownWordListPath(const char* xdgDataHome, const char* home)
 {
-    if (isAbsoluteFolder(xdgDataHome))
-        return std::string(xdgDataHome) + "/" + ownListInDataFolder;
-    if (isAbsoluteFolder(home))
-        return std::string(home) + "/.local/share/" + ownListInDataFolder;
-    return {};
+    std::string folder = game::playerDataFolder(xdgDataHome, home);
+    if (folder.empty())
+        return folder;
+    return folder + ownListName;
 }
 
 std::string ownWordListPath()

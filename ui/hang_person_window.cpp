@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,9 +36,11 @@
 #include "dictionary/dictionary.h"
 #include "game/messages.h"
 #include "game/slot_row.h"
+#include "record/record_file.h"
 #include "ui/guess_field.h"
 #include "ui/outlined_label.h"
 #include "ui/settings.h"
+#include "ui/statistics_box.h"
 #include "ui/svg_picture.h"
 #include "ui/toolkit.h"
 #include "ui/twips.h"
@@ -235,6 +238,10 @@ HangPersonWindow::HangPersonWindow(game::SessionSetup setup, QWidget* parent)
             setup.programFolder = programFolder();
         if (!setup.meaningOf)
             setup.meaningOf = [](std::string_view word) { return dictionary::meaningOf(word); };
+        if (setup.recordFile.empty())
+            setup.recordFile = record::recordPath();
+        if (!setup.hintsFor)
+            setup.hintsFor = [](std::string_view word) { return dictionary::hintsFor(word); };
         return std::move(setup);
     }())
 {
@@ -370,6 +377,9 @@ void HangPersonWindow::buildMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     menuItem(mnuFile, "mnuSubmit", QStringLiteral("&Submit Guess"), Qt::Key_S, &HangPersonWindow::mnuSubmit_Click);
     menuItem(mnuFile, "mnuGive", QStringLiteral("&Give Up"), Qt::Key_G, &HangPersonWindow::mnuGive_Click);
+    menuItem(mnuFile, "mnuHint", QStringLiteral("&Hint"), Qt::Key_H, &HangPersonWindow::mnuHint_Click);
+    menuItem(mnuFile, "mnuStatistics", QStringLiteral("S&tatistics..."), Qt::Key_T,
+             &HangPersonWindow::mnuStatistics_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuLine"));
     menuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"), Qt::Key_X, &HangPersonWindow::mnuExit_Click);
 
@@ -598,6 +608,33 @@ void HangPersonWindow::mnuWords_Click(game::Level level)
         ShowMessage(game::messages::notSaved(why));
     }
     follow(chosen);
+}
+
+void HangPersonWindow::mnuHint_Click()
+{
+    const game::Reply given = session_.hint();
+    // The hint's body part and letter show before its box opens; the guess
+    // in the field stays where it was.
+    showGame();
+    if (follow(given))
+        txtGuess->setFocus();
+}
+
+void HangPersonWindow::mnuStatistics_Click()
+{
+    std::string whyNot;
+    const std::optional<record::Statistics> statistics = session_.statistics(&whyNot);
+    if (!statistics) {
+        ShowMessage(game::messages::statisticsUnreadable(whyNot));
+        return;
+    }
+    showStatistics(this, *statistics, session_.level(),
+                   {.meaningOf = [](std::string_view word) { return dictionary::meaningOf(word); },
+                    .reset = [this] {
+                        if (const std::string why = session_.resetStatistics(); !why.empty())
+                            ShowMessage(game::messages::statisticsNotReset(why));
+                    }});
+    txtGuess->setFocus();
 }
 
 void HangPersonWindow::mnuExit_Click()

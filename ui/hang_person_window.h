@@ -89,6 +89,8 @@ private:
 
     void mnuSubmit_Click();
     void mnuGive_Click();
+    void mnuHint_Click();
+    void mnuStatistics_Click();
     void mnuExit_Click();
     void mnuRules_Click();
     void mnuAbout_Click();

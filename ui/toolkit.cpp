@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "ui/box_layout.h"
+#include "ui/statistics_box.h"
 #include "ui/svg_picture.h"
 
 namespace ui {
@@ -83,6 +84,7 @@ QMessageBox::Icon iconFor(game::MessageStyle style)
     case game::MessageStyle::Stop:
         return QMessageBox::Critical;
     case game::MessageStyle::YesNo:
+    case game::MessageStyle::YesNoDefaultNo:
         break;
     }
     return QMessageBox::NoIcon;
@@ -116,7 +118,7 @@ void offerDetails(QMessageBox& box, const QString& details)
 
 game::Answer showRealMessage(const game::Message& message)
 {
-    const bool asksYesOrNo = message.style == game::MessageStyle::YesNo;
+    const bool asksYesOrNo = game::messages::asksYesOrNo(message);
     GameBox box(asksYesOrNo);
     box.setWindowTitle(QString::fromStdString(message.title));
     box.setTextFormat(Qt::PlainText);
@@ -129,7 +131,8 @@ game::Answer showRealMessage(const game::Message& message)
         offerDetails(box, QString::fromStdString(message.details));
     if (asksYesOrNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(message.style == game::MessageStyle::YesNoDefaultNo ? QMessageBox::No
+                                                                                  : QMessageBox::Yes);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
@@ -154,6 +157,7 @@ void prepareApplication()
     QApplication::setApplicationVersion(QStringLiteral(HANG_PINDLE_VERSION_TEXT));
     QGuiApplication::setDesktopFileName(QStringLiteral(HANG_PINDLE_APP_ID));
     installPictureAccessibility();
+    installChartAccessibility();
     QFont::insertSubstitution(gameFace(), QStringLiteral("Liberation Sans"));
 }
 

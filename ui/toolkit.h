@@ -14,7 +14,7 @@ namespace ui {
 // Shows a modal box and returns the button pressed.  Information,
 // Exclamation and Stop boxes carry their icon and one OK button.  A YesNo box
 // has no icon and answers only Yes or No as pressed: Esc and the close button
-// choose nothing and leave it open; Enter presses Yes.  CR LF in the prompt
+// choose nothing and leave it open; Enter presses Yes (No in a YesNoDefaultNo box).  CR LF in the prompt
 // breaks the line, and nothing else does.
 game::Answer ShowMessage(const game::Message& message);
 
@@ -31,8 +31,9 @@ void ProcessPendingEvents();
 
 // Once per program, after the QApplication exists and before any window:
 // the application's name, version and desktop entry; screen readers learn to
-// see the game's pictures; and Liberation Sans, which has the widths the
-// layout was made with, stands in for the game's face where it is missing.
+// see the game's pictures and the bars of its charts; and Liberation Sans,
+// which has the widths the layout was made with, stands in for the game's
+// face where it is missing.
 void prepareApplication();
 
 // The face every text of the game's windows is set in: "MS Sans Serif".

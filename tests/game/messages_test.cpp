@@ -41,8 +41,27 @@ TEST(Messages, BoxesKeepTheirExactTexts)
     EXPECT_EQ(game::messages::playAgain(),
               (game::Message{"Do you want to play again?", MessageStyle::YesNo, "Play Again?"}));
     EXPECT_EQ(static_cast<int>(MessageStyle::YesNo), 4);
+    EXPECT_EQ(static_cast<int>(MessageStyle::YesNoDefaultNo), 4 | 256);
     EXPECT_EQ(static_cast<int>(game::Answer::Yes), 6);
     EXPECT_EQ(static_cast<int>(game::Answer::No), 7);
+}
+
+TEST(Messages, ResettingTheStatisticsAsksWithNoAsTheDefault)
+{
+    const game::Message question = game::messages::resetStatistics();
+    EXPECT_EQ(question.title, "Reset Statistics");
+    EXPECT_EQ(question.style, game::MessageStyle::YesNoDefaultNo);
+    EXPECT_TRUE(game::messages::asksYesOrNo(question));
+    EXPECT_TRUE(game::messages::asksYesOrNo(game::messages::playAgain()));
+    EXPECT_FALSE(game::messages::asksYesOrNo(game::messages::about()));
+}
+
+TEST(Messages, AGameNotRecordedSaysWhy)
+{
+    const game::Message box = game::messages::notRecorded("No space left on device");
+    EXPECT_EQ(box.title, "Not Recorded");
+    EXPECT_EQ(box.style, game::MessageStyle::Exclamation);
+    EXPECT_NE(box.prompt.find(": No space left on device."), std::string::npos) << box.prompt;
 }
 
 }  // namespace

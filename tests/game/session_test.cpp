@@ -6,7 +6,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -271,6 +276,184 @@ TEST(BuiltInLevels, DrawTheirOwnWordsWithoutAFixture)
     session.GetWord();
     EXPECT_NE(session.game().secretWord(), "ALLWORDS");
     EXPECT_GE(session.game().wordLength(), 5);
+}
+
+// ---- Hints ---------------------------------------------------------------------
+
+struct HintRow {
+    const char* name;
+    dictionary::Hints fromDictionary;
+    std::vector<std::string> prompts;  // of the hints asked, in order, until one more would hang Pindle
+};
+
+void PrintTo(const HintRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class Hints : public SessionFlow, public testing::WithParamInterface<HintRow> {
+protected:
+    void startWith(const char* word, std::optional<dictionary::Hints> fromDictionary, std::vector<float> draws)
+    {
+        folder.write("HangWordList.txt", word);
+        session.emplace(game::SessionSetup{
+            .wordListFile = folder.path() / "HangWordList.txt",
+            .random = std::make_unique<support::ScriptedRandom>(std::move(draws)),
+            .recordFile = folder.path() / "games.tsv",
+            .hintsFor = fromDictionary ? game::HintLookup([this, fromDictionary](std::string_view asked) {
+                ++lookUps;
+                EXPECT_EQ(asked, "GOOSE");
+                return *fromDictionary;
+            })
+                                       : game::HintLookup(),
+        });
+        ASSERT_EQ(session->load().next, Next::NewGame);
+        session->GetWord();
+        session->Center();
+    }
+
+    int lookUps = 0;
+};
+
+TEST_P(Hints, ComeInOrderEachCostingABodyPartAndNeverHangPindle)
+{
+    // Every draw says 0: a letter hint gives the first letter still hidden.
+    startWith("goose\n", GetParam().fromDictionary, {0.0F});
+    EXPECT_EQ(lookUps, 0) << "nothing is looked up before a hint is asked";
+
+    std::vector<std::string> prompts;
+    for (int part = 1; part <= 5; ++part) {
+        const game::Reply reply = session->hint();
+        ASSERT_EQ(titlesOf(reply), std::vector<std::string>{"Hint"});
+        EXPECT_EQ(reply.boxes.at(0).style, game::MessageStyle::Information);
+        EXPECT_EQ(reply.next, Next::GoOn);
+        EXPECT_EQ(session->game().partsShown(), part);
+        prompts.push_back(reply.boxes.at(0).prompt);
+        if (session->game().isWon())
+            break;
+    }
+    EXPECT_EQ(prompts, GetParam().prompts);
+    EXPECT_LE(lookUps, 1) << "the dictionary is asked once a game";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Hints,
+    testing::Values(
+        HintRow{"KindMeaningThenLetters",
+                {"It is an animal.", "web-footed long-necked ____"},
+                {"It is an animal.", "It means: web-footed long-necked ____.", "The word has the letter G.",
+                 "The word has the letter O.", "The word has the letter S."}},
+        HintRow{"NoKindForTheWord",
+                {"", "web-footed long-necked ____"},
+                {"It means: web-footed long-necked ____.", "The word has the letter G.", "The word has the letter O.",
+                 "The word has the letter S.", "The word has the letter E."}},
+        HintRow{"NoEntry",
+                {"", ""},
+                {"The word has the letter G.", "The word has the letter O.", "The word has the letter S.",
+                 "The word has the letter E."}}),
+    [](const testing::TestParamInfo<HintRow>& param) { return std::string(param.param.name); });
+
+TEST_F(Hints, WithoutADictionaryEveryHintIsALetterShownAndListedAsARightGuess)
+{
+    startWith("goose\n", std::nullopt, {0.99F});
+    const game::Reply reply = session->hint();
+    EXPECT_EQ(reply.boxes.at(0).prompt, "The word has the letter E.") << "a draw near 1 picks the last hidden letter";
+    EXPECT_EQ(session->game().revealedLetter(5), 'E');
+    EXPECT_EQ(session->game().guessedLetters(), "E");
+    EXPECT_EQ(session->game().wrongGuesses(), 0);
+    EXPECT_EQ(session->game().partsShown(), 1);
+}
+
+TEST_F(Hints, WithOnePartLeftAHintIsRefusedAndChangesNothing)
+{
+    startWith("goose\n", dictionary::Hints{"It is an animal.", "a bird"}, {0.0F});
+    guessEach("abcd");
+    session->hint();
+    ASSERT_EQ(session->game().partsShown(), 5);
+    const game::Reply refused = session->hint();
+    EXPECT_EQ(refused.boxes, std::vector<game::Message>{game::messages::hintWouldHang()});
+    EXPECT_EQ(refused.boxes.at(0).style, game::MessageStyle::Exclamation);
+    EXPECT_EQ(refused.next, Next::GoOn);
+    EXPECT_EQ(session->game().partsShown(), 5);
+    EXPECT_EQ(session->game().hintsTaken(), 1);
+    EXPECT_EQ(session->phase(), Phase::Playing);
+}
+
+std::string fileText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(Hints, ALetterThatCompletesTheWordWinsAndTheRecordCountsTheHints)
+{
+    startWith("goose\n", std::nullopt, {0.0F});
+    guessEach("gosz");
+    const game::Reply reply = session->hint();
+    EXPECT_EQ(titlesOf(reply), (std::vector<std::string>{"Hint", "You are a WINNER"}));
+    EXPECT_EQ(reply.boxes.at(0).prompt, "The word has the letter E.");
+    EXPECT_EQ(reply.next, Next::AskPlayAgain);
+    EXPECT_TRUE(session->game().isWon());
+
+    const std::string record = fileText(folder.path() / "games.tsv");
+    EXPECT_TRUE(record.ends_with("\tall\tGOOSE\twon\t1\t1\n")) << record;
+}
+
+TEST_F(SessionFlow, EveryEndIsRecordedBeforeItsBoxesWithTheLevelOfItsWord)
+{
+    folder.write("HangWordList.txt", "ox\n");
+    session.emplace(game::SessionSetup{
+        .wordListFile = folder.path() / "HangWordList.txt",
+        .random = std::make_unique<support::ScriptedRandom>(std::vector<float>{0.0F}),
+        .recordFile = folder.path() / "games.tsv",
+    });
+    ASSERT_EQ(session->load().next, Next::NewGame);
+    const auto play = [this](std::string_view letters) {
+        session->GetWord();
+        session->Center();
+        return guessEach(letters);
+    };
+    play("aox");
+    session->answerPlayAgain(Answer::Yes);
+    play("abcdef");
+    session->answerPlayAgain(Answer::Yes);
+    session->GetWord();
+    session->Center();
+    session->submitGuess("q");
+    session->chooseLevel(game::Level::Easy);  // after a guess: the game in play stays an All game
+    session->giveUp();
+
+    std::istringstream lines(fileText(folder.path() / "games.tsv"));
+    std::vector<std::string> tails;
+    for (std::string line; std::getline(lines, line);)
+        tails.push_back(line.substr(line.find('\t') + 1));
+    EXPECT_EQ(tails, (std::vector<std::string>{"level\tword\toutcome\twrong guesses\thints used",
+                                               "all\tOX\twon\t1\t0", "all\tOX\tlost\t6\t0",
+                                               "all\tOX\tgave-up\t1\t0"}));
+}
+
+TEST_F(SessionFlow, AGameThatCannotBeRecordedSaysWhyOnceARunAfterItsOwnBoxes)
+{
+    folder.write("HangWordList.txt", "ox\n");
+    std::filesystem::create_directory(folder.path() / "games.tsv");
+    session.emplace(game::SessionSetup{
+        .wordListFile = folder.path() / "HangWordList.txt",
+        .random = std::make_unique<support::ScriptedRandom>(std::vector<float>{0.0F}),
+        .recordFile = folder.path() / "games.tsv",
+    });
+    ASSERT_EQ(session->load().next, Next::NewGame);
+    for (int game = 0; game < 2; ++game) {
+        session->GetWord();
+        session->Center();
+        const game::Reply gaveUp = session->giveUp();
+        const std::vector<std::string> expected =
+            game == 0 ? std::vector<std::string>{"THE WORD", "Not Recorded"} : std::vector<std::string>{"THE WORD"};
+        EXPECT_EQ(titlesOf(gaveUp), expected) << "game " << game;
+        if (game == 0)
+            EXPECT_NE(gaveUp.boxes.at(1).prompt.find("Is a directory"), std::string::npos) << gaveUp.boxes.at(1).prompt;
+        EXPECT_EQ(gaveUp.next, Next::AskPlayAgain) << "the game plays on";
+        session->answerPlayAgain(Answer::Yes);
+    }
 }
 
 TEST(SessionLoad, AnEmptyPathReadsTheListInTheProgramFolder)

@@ -85,12 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"UnexpectedArgument", {"words.txt"}, CommandLineAction::UsageError, std::nullopt,
                   std::string("hang-pindle: Unexpected argument 'words.txt'.\n") + tryHelp},
         ParseCase{"BothListOptions", {"--word-list", "a", "--check-words", "b"}, CommandLineAction::UsageError,
-                  std::nullopt, "hang-pindle: --word-list and --check-words cannot be used together.\n"}));
+                  std::nullopt, "hang-pindle: --word-list and --check-words cannot be used together.\n"},
+        ParseCase{"Statistics", {"--statistics"}, CommandLineAction::ShowStatistics, std::nullopt, ""},
+        ParseCase{"StatisticsOfAnotherList", {"--statistics", "--word-list", "a"}, CommandLineAction::UsageError,
+                  std::nullopt, "hang-pindle: --statistics cannot be used with --word-list or --check-words.\n"}));
 
 TEST(CommandLine, HelpNamesEveryOptionThePlacesOfTheListAndTheExitStatuses)
 {
     const std::string help = parse({"--help"}).text;
-    for (const char* said : {"  --word-list <FILE>", "  --check-words <FILE>", "  -h, --help", "  --version",
+    for (const char* said : {"  --word-list <FILE>", "  --check-words <FILE>", "  -h, --help", "  --version", "  --statistics",
+                             "$XDG_DATA_HOME/hang-pindle/games.tsv",
                              "$XDG_DATA_HOME/hang-pindle/HangWordList.txt",
                              "~/.local/share/hang-pindle/HangWordList.txt",
                              "HangWordList.txt in the folder that holds the program file", "Exit status:"})

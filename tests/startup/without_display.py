@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The real program file run from a terminal with no display at all (DISPLAY,
-WAYLAND_DISPLAY and QT_QPA_PLATFORM unset): --help, --version, usage errors
-and --check-words on a table of small word lists, each with its output and
-its exit status.
+WAYLAND_DISPLAY and QT_QPA_PLATFORM unset): --help, --version, usage errors,
+--check-words on a table of small word lists and --statistics on a table of
+records of play, each with its output and its exit status.
 
     without_display.py CHECK PROGRAM
 
@@ -33,6 +33,7 @@ def run(program, *arguments, cwd, as_nobody=False):
     env = {name: value for name, value in os.environ.items()
            if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env["XDG_DATA_HOME"] = str(Path(cwd) / "data")
+    env["XDG_CONFIG_HOME"] = str(Path(cwd) / "config")
     prefix = AS_NOBODY if as_nobody else []
     result = subprocess.run([*prefix, str(Path(program).resolve()), *arguments], cwd=cwd, env=env,
                             capture_output=True, timeout=30)
@@ -43,11 +44,13 @@ def expect(program, arguments, status, stdout_lines=(), stderr=None, files=None)
     """Runs the program in a scratch folder holding `files` (name: bytes,
     None for a folder, or UNREADABLE) and checks its status, that each of
     stdout_lines is a whole line of standard output, in this order, and
-    standard error."""
+    standard error.  "{folder}" in the lines and standard error expected
+    stands for the scratch folder."""
     with tempfile.TemporaryDirectory(prefix="hang-pindle-cli-") as folder:
         os.chmod(folder, 0o755)
         for name, content in (files or {}).items():
             path = Path(folder) / name
+            path.parent.mkdir(parents=True, exist_ok=True)
             if content is None:
                 path.mkdir()
             elif content == UNREADABLE:
@@ -57,6 +60,9 @@ def expect(program, arguments, status, stdout_lines=(), stderr=None, files=None)
                 path.write_bytes(content)
         got_status, out, err = run(program, *arguments, cwd=folder,
                                    as_nobody=UNREADABLE in (files or {}).values())
+        stdout_lines = [line.replace("{folder}", folder) for line in stdout_lines]
+        if stderr is not None:
+            stderr = stderr.replace("{folder}", folder)
     shown = f"\nstatus {got_status}\n--- stdout\n{out}--- stderr\n{err}"
     check(got_status == status, f"{' '.join(arguments)}: status {got_status}, not {status}{shown}")
     lines = out.splitlines()
@@ -151,12 +157,76 @@ def check_words_table(program):
     check(not failures, "\n\n".join(failures))
 
 
+RECORD = "data/hang-pindle/games.tsv"
+HEADER = b"ended\tlevel\tword\toutcome\twrong guesses\thints used\n"
+
+
+def game(level, word, outcome, wrong, hints=0):
+    return f"2026-12-13T19:04:02Z\t{level}\t{word}\t{outcome}\t{wrong}\t{hints}\n".encode()
+
+
+def figures(played, won, share, current, best, won_with=(0, 0, 0, 0, 0, 0), lost=0, gave_up=0):
+    """The lines of one level's figures, in the order they are printed."""
+    lines = [f"  Played: {played}", f"  Won: {won}", f"  Share won: {share}%",
+             f"  Current streak: {current}", f"  Best streak: {best}"]
+    for wrong, games in enumerate(won_with):
+        guesses = "guess" if wrong == 1 else "guesses"
+        lines.append(f"  Won with {wrong} wrong {guesses}: {games}")
+    return lines + [f"  Lost: {lost}", f"  Gave up: {gave_up}"]
+
+
+NO_GAMES = figures(0, 0, 0, 0, 0)
+
+# name, the record (None: a folder; missing: no file), status, lines of the output in order, standard error.
+# No level is saved in these runs' settings, so the level shown is "All Words".
+STATISTICS_TABLE = [
+    ("a_missing_record", "missing", 0,
+     ["All Words", *NO_GAMES, "All levels together", *NO_GAMES, "Last words not found: none"], ""),
+    ("an_empty_record", b"", 0,
+     ["All Words", *NO_GAMES, "All levels together", *NO_GAMES, "Last words not found: none"], ""),
+    ("a_torn_last_line", HEADER + game("all", "apple", "won", 2) + b"2026-12-13T19:05:00Z\tall\tpe", 0,
+     ["All Words", *figures(1, 1, 100, 1, 1, (0, 0, 1, 0, 0, 0)), "Last words not found: none",
+      "1 line could not be read"], ""),
+    ("lines_of_other_levels",
+     HEADER + game("easy", "apple", "won", 0) + game("hard", "quixotic", "lost", 6)
+     + game("all", "pear", "won", 5) + game("medium", "walnut", "gave-up", 3, 1),
+     0, ["All Words", *figures(1, 1, 100, 1, 1, (0, 0, 0, 0, 0, 1)),
+         "All levels together", *figures(4, 2, 50, 0, 1, (1, 0, 0, 0, 0, 1), lost=1, gave_up=1),
+         "Last words not found: walnut quixotic"], ""),
+    ("a_long_streak",
+     HEADER + game("all", "first", "lost", 6) + b"".join(game("all", "word", "won", n % 6) for n in range(250))
+     + game("all", "miss", "gave-up", 1) + b"".join(game("all", "word", "won", 1) for _ in range(7)),
+     0, ["All Words", *figures(259, 257, 99, 7, 250, (42, 49, 42, 42, 41, 41), lost=1, gave_up=1),
+         "Last words not found: miss first"], ""),
+    ("a_folder_in_its_place", None, 2, [],
+     'hang-pindle: cannot read the record of play "{folder}/data/hang-pindle/games.tsv": Is a directory\n'),
+]
+
+
+def statistics_table(program):
+    failures = []
+    for name, content, status, lines, stderr in STATISTICS_TABLE:
+        files = {} if content == "missing" else {RECORD: content}
+        try:
+            out = expect(program, ["--statistics"], status,
+                         [f"Record of play: {{folder}}/{RECORD}", *lines] if status == 0 else [], stderr, files)
+            if status == 0:
+                unreadable = 1 if "1 line could not be read" in lines else 0
+                check(len(out.splitlines()) == 30 + unreadable, f"lines besides the figures:\n{out}")
+            else:
+                check(out == "", f"a record that cannot be read still gave statistics: {out!r}")
+        except AssertionError as failure:
+            failures.append(f"{name}: {failure}")
+    check(not failures, "\n\n".join(failures))
+
+
 CHECKS = {f.__name__: f for f in (
     help_without_display,
     version_without_display,
     usage_errors_without_display,
     unreadable_word_list_without_display,
     check_words_table,
+    statistics_table,
 )}
 
 

@@ -293,6 +293,8 @@ TEST_F(WindowTest, MenusCarryTheirCaptionsAndShortcuts)
     const Item items[] = {
         {"mnuFile", "mnuSubmit", "&Submit Guess", "Ctrl+S"},
         {"mnuFile", "mnuGive", "&Give Up", "Ctrl+G"},
+        {"mnuFile", "mnuHint", "&Hint", "Ctrl+H"},
+        {"mnuFile", "mnuStatistics", "S&tatistics...", "Ctrl+T"},
         {"mnuFile", "mnuLine", "", ""},
         {"mnuFile", "mnuExit", "E&xit", "Ctrl+X"},
         {"mnuWords", "mnuEasy", "&Easy Words", ""},

@@ -10,7 +10,7 @@ MessageRecorder::MessageRecorder()
         shown_.push_back(message);
         if (whileShowing_)
             whileShowing_(message);
-        if (message.style != game::MessageStyle::YesNo)
+        if (!game::messages::asksYesOrNo(message))
             return game::Answer::Ok;
         if (answers_.empty()) {
             ADD_FAILURE() << "unexpected question: " << message.title;

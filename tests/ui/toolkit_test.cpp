@@ -75,6 +75,18 @@ TEST(QuestionBox, EscAndTheCloseButtonChooseNothingAndEnterAnswersYes)
     EXPECT_EQ(answer, Answer::Yes);
 }
 
+// Resetting the statistics cannot be undone: Enter alone must not do it.
+TEST(QuestionBox, WithNoAsTheDefaultAnswersNoToEnter)
+{
+    const Answer answer = showAndPlay(game::messages::resetStatistics(), [](QMessageBox& box) {
+        EXPECT_EQ(box.defaultButton(), buttonOf(box, QMessageBox::No));
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_TRUE(box.isVisible()) << "Esc";
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    EXPECT_EQ(answer, Answer::No);
+}
+
 TEST(QuestionBox, AnswersTheButtonPressed)
 {
     for (const auto which : {QMessageBox::Yes, QMessageBox::No}) {

@@ -1,0 +1,159 @@
+#include "record/game_line.h"
+
+#include <array>
+#include <cstdio>
+
+#include "game/word_rules.h"
+
+namespace record {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::array<Outcome, 3> allOutcomes = {Outcome::Won, Outcome::Lost, Outcome::GaveUp};
+constexpr std::size_t fieldCount = 6;
+// "2026-12-13T19:04:02Z"
+constexpr std::size_t timeLength = 20;
+
+std::optional<Outcome> outcomeOfKey(std::string_view key)
+{
+    for (const Outcome outcome : allOutcomes) {
+        if (keyOf(outcome) == key)
+            return outcome;
+    }
+    return std::nullopt;
+}
+
+// Digits only, at least one, no leading zero but "0" itself, value <= most.
+std::optional<int> smallNumber(std::string_view text, int most)
+{
+    if (text.empty() || text.size() > 2 || (text.size() > 1 && text[0] == '0'))
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > most)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<unsigned> digits(std::string_view text)
+{
+    unsigned value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return value;
+}
+
+std::string formatTime(system_clock::time_point at)
+{
+    const auto seconds = floor<std::chrono::seconds>(at);
+    const auto day = floor<days>(seconds);
+    const year_month_day date(day);
+    const hh_mm_ss time(seconds - day);
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02lldZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<long long>(time.seconds().count()));
+    return text.data();
+}
+
+// The years a time on the system clock can hold, whole: it counts
+// nanoseconds from 1970 in 64 bits, which reach into 2262.
+constexpr unsigned firstYear = 1970;
+constexpr unsigned lastYear = 2261;
+
+// Exactly as formatTime() writes it, for a real day of a year the clock can
+// hold and a time of day with no leap second.
+std::optional<system_clock::time_point> parseTime(std::string_view text)
+{
+    if (text.size() != timeLength || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':'
+        || text[16] != ':' || text[19] != 'Z')
+        return std::nullopt;
+    const auto yearNumber = digits(text.substr(0, 4));
+    const auto monthNumber = digits(text.substr(5, 2));
+    const auto dayNumber = digits(text.substr(8, 2));
+    const auto hour = digits(text.substr(11, 2));
+    const auto minute = digits(text.substr(14, 2));
+    const auto second = digits(text.substr(17, 2));
+    if (!yearNumber || !monthNumber || !dayNumber || !hour || !minute || !second || *yearNumber < firstYear
+        || *yearNumber > lastYear || *hour > 23 || *minute > 59 || *second > 59)
+        return std::nullopt;
+    const year_month_day date{year(static_cast<int>(*yearNumber)), month(*monthNumber), day(*dayNumber)};
+    if (!date.ok())
+        return std::nullopt;
+    return sys_days(date) + std::chrono::hours(*hour) + std::chrono::minutes(*minute)
+        + std::chrono::seconds(*second);
+}
+
+}  // namespace
+
+std::string_view keyOf(Outcome outcome) noexcept
+{
+    switch (outcome) {
+    case Outcome::Won:
+        return "won";
+    case Outcome::Lost:
+        return "lost";
+    case Outcome::GaveUp:
+        break;
+    }
+    return "gave-up";
+}
+
+std::string formatLine(const FinishedGame& game)
+{
+    std::string line = formatTime(game.endedAt);
+    for (const std::string_view field :
+         {game::keyOf(game.level), std::string_view(game.word), keyOf(game.outcome)}) {
+        line += '\t';
+        line += field;
+    }
+    line += '\t';
+    line += std::to_string(game.wrongGuesses);
+    line += '\t';
+    line += std::to_string(game.hintsUsed);
+    line += '\n';
+    return line;
+}
+
+std::optional<FinishedGame> parseLine(std::string_view line)
+{
+    if (line.size() >= longestLine)
+        return std::nullopt;
+    std::array<std::string_view, fieldCount> fields;
+    std::size_t count = 0;
+    for (std::size_t start = 0;; ++count) {
+        const std::size_t tab = line.find('\t', start);
+        if (count == fieldCount)
+            return std::nullopt;
+        fields[count] = line.substr(start, tab - start);
+        if (tab == std::string_view::npos)
+            break;
+        start = tab + 1;
+    }
+    if (count + 1 != fieldCount)
+        return std::nullopt;
+
+    FinishedGame game;
+    const auto endedAt = parseTime(fields[0]);
+    const auto level = game::levelOfKey(fields[1]);
+    const auto outcome = outcomeOfKey(fields[3]);
+    const auto wrongGuesses = smallNumber(fields[4], maxWrongGuesses);
+    const auto hintsUsed = smallNumber(fields[5], maxHints);
+    if (!endedAt || !level || !game::isPlayableWord(fields[2]) || !outcome || !wrongGuesses || !hintsUsed)
+        return std::nullopt;
+    if (*outcome == Outcome::Won && *wrongGuesses == maxWrongGuesses)
+        return std::nullopt;
+    return FinishedGame{*endedAt, *level, std::string(fields[2]), *outcome, *wrongGuesses, *hintsUsed};
+}
+
+}  // namespace record

@@ -1,0 +1,247 @@
+#include "record/record_file.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "game/player_folder.h"
+
+namespace record {
+
+namespace {
+
+constexpr const char* recordName = "games.tsv";
+constexpr std::size_t readChunk = std::size_t{64} << 10;
+
+std::string reasonOf(int error)
+{
+    return std::strerror(error);
+}
+
+// A descriptor that closes with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) noexcept : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const noexcept { return fd_; }
+    bool valid() const noexcept { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// Opens a regular file, or fails with EISDIR for a folder and EINVAL for
+// anything else (a FIFO would otherwise block the game).  0 or errno.
+int openRegular(const std::filesystem::path& file, int flags, mode_t mode, int& fd)
+{
+    fd = ::open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
+    if (fd < 0)
+        return errno;
+    struct stat status {};
+    int error = 0;
+    if (::fstat(fd, &status) != 0)
+        error = errno;
+    else if (S_ISDIR(status.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(status.st_mode))
+        error = EINVAL;
+    else if (::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        error = errno;
+    if (error != 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    return error;
+}
+
+// Makes each missing folder on the way with mode 0700: 0 or errno.
+int makeFolders(const std::filesystem::path& folder)
+{
+    if (folder.empty() || folder == folder.root_path())
+        return 0;
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
+        return 0;
+    if (errno != ENOENT)
+        return errno;
+    if (const int error = makeFolders(folder.parent_path()))
+        return error;
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
+        return 0;
+    return errno;
+}
+
+// Makes a new name in the folder durable, as the line in the file is.
+void syncFolder(const std::filesystem::path& folder)
+{
+    const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.valid())
+        ::fsync(fd.get());
+}
+
+// Writes all of `bytes`: one write() unless the system takes less (a disk
+// filling up); then the rest, so that the error, if any, is known.  0 or errno.
+int writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// What goes before the game's line: the header into an empty file, an LF
+// after a last line cut short, nothing else.  0 or errno.
+int startOfAppend(int fd, std::string_view& start)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return errno;
+    if (status.st_size == 0) {
+        start = headerLine;
+        return 0;
+    }
+    char last = '\n';
+    const ssize_t got = ::pread(fd, &last, 1, status.st_size - 1);
+    if (got < 0)
+        return errno;
+    start = last == '\n' ? std::string_view() : std::string_view("\n");
+    return 0;
+}
+
+std::string dated(std::chrono::system_clock::time_point now, int attempt)
+{
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(now);
+    const auto day = std::chrono::floor<std::chrono::days>(seconds);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss time(seconds - day);
+    std::array<char, 64> name{};
+    std::snprintf(name.data(), name.size(), "games-%04d%02u%02u-%02d%02d%02lld", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<long long>(time.seconds().count()));
+    std::string text = name.data();
+    if (attempt > 1) {
+        text += '-';
+        text += std::to_string(attempt);
+    }
+    text += ".tsv";
+    return text;
+}
+
+// rename() that fails with EEXIST rather than replace `to`.  Where the file
+// system cannot promise that in one call, a hard link and the old name's
+// removal do the same: the record keeps a name throughout.
+int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    if (::unlink(from.c_str()) != 0)
+        return errno;
+    return 0;
+}
+
+}  // namespace
+
+std::filesystem::path recordPath()
+{
+    const std::string folder = game::playerDataFolder();
+    if (folder.empty())
+        return {};
+    return std::filesystem::path(folder) / recordName;
+}
+
+std::string appendGame(const std::filesystem::path& file, const FinishedGame& game)
+{
+    if (file.empty())
+        return "No home folder to keep it in";
+    if (const int error = makeFolders(file.parent_path()))
+        return reasonOf(error);
+    int rawFd = -1;
+    if (const int error = openRegular(file, O_RDWR | O_APPEND | O_CREAT, 0600, rawFd))
+        return reasonOf(error);
+    const Descriptor fd(rawFd);
+    // Released when fd closes, also when the process is killed.
+    if (::flock(fd.get(), LOCK_EX) != 0)
+        return reasonOf(errno);
+    std::string_view start;
+    if (const int error = startOfAppend(fd.get(), start))
+        return reasonOf(error);
+    std::string bytes(start);
+    bytes += formatLine(game);
+    if (const int error = writeAll(fd.get(), bytes))
+        return reasonOf(error);
+    if (::fdatasync(fd.get()) != 0)
+        return reasonOf(errno);
+    if (start == headerLine)
+        syncFolder(file.parent_path());
+    return {};
+}
+
+std::optional<Statistics> readStatistics(const std::filesystem::path& file, game::Level level, std::string* whyNot)
+{
+    StatisticsReader reader(level);
+    int rawFd = -1;
+    if (const int error = openRegular(file, O_RDONLY, 0, rawFd)) {
+        if (error == ENOENT)
+            return reader.finish();
+        if (whyNot != nullptr)
+            *whyNot = reasonOf(error);
+        return std::nullopt;
+    }
+    const Descriptor fd(rawFd);
+    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    std::array<char, readChunk> buffer;
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            if (whyNot != nullptr)
+                *whyNot = reasonOf(errno);
+            return std::nullopt;
+        }
+        reader.add(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+    }
+    return reader.finish();
+}
+
+std::string moveRecordAside(const std::filesystem::path& file, std::chrono::system_clock::time_point now)
+{
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0)
+        return errno == ENOENT ? std::string() : reasonOf(errno);
+    const std::filesystem::path folder = file.parent_path();
+    for (int attempt = 1;; ++attempt) {
+        const int error = renameWithoutReplacing(file, folder / dated(now, attempt));
+        if (error == 0)
+            break;
+        if (error != EEXIST)
+            return reasonOf(error);
+    }
+    syncFolder(folder);
+    return {};
+}
+
+}  // namespace record

@@ -1,0 +1,166 @@
+#include "record/statistics.h"
+
+#include <algorithm>
+
+namespace record {
+
+int shareWonPercent(const Figures& figures) noexcept
+{
+    if (figures.played == 0)
+        return 0;
+    return static_cast<int>((figures.won * 200 + figures.played) / (figures.played * 2));
+}
+
+void StatisticsReader::add(std::string_view chunk)
+{
+    while (!chunk.empty()) {
+        const std::size_t end = chunk.find('\n');
+        const std::string_view piece = chunk.substr(0, end);
+        const bool lineEnds = end != std::string_view::npos;
+        chunk.remove_prefix(lineEnds ? end + 1 : chunk.size());
+
+        if (!lineTooLong_ && partLine_.size() + piece.size() >= longestLine) {
+            lineTooLong_ = true;
+            partLine_.clear();
+        }
+        if (lineEnds) {
+            if (lineTooLong_)
+                ++statistics_.unreadableLines;
+            else if (partLine_.empty())
+                addLine(piece);
+            else
+                addLine(partLine_.append(piece));
+            partLine_.clear();
+            lineTooLong_ = false;
+        } else if (!lineTooLong_) {
+            partLine_.append(piece);
+        }
+    }
+}
+
+void StatisticsReader::addLine(std::string_view line)
+{
+    if (line == headerLine.substr(0, headerLine.size() - 1))
+        return;
+    const std::optional<FinishedGame> game = parseLine(line);
+    if (!game) {
+        ++statistics_.unreadableLines;
+        return;
+    }
+    count(statistics_.allLevels, *game);
+    if (game->level == level_)
+        count(statistics_.forLevel, *game);
+    if (game->outcome != Outcome::Won) {
+        if (missed_.size() == missedWordsShown)
+            missed_.pop_back();
+        missed_.push_front(game->word);
+    }
+}
+
+void StatisticsReader::count(Figures& figures, const FinishedGame& game) const
+{
+    ++figures.played;
+    switch (game.outcome) {
+    case Outcome::Won:
+        ++figures.won;
+        ++figures.wonWithWrong[static_cast<std::size_t>(game.wrongGuesses)];
+        ++figures.currentStreak;
+        figures.bestStreak = std::max(figures.bestStreak, figures.currentStreak);
+        return;
+    case Outcome::Lost:
+        ++figures.lost;
+        break;
+    case Outcome::GaveUp:
+        ++figures.gaveUp;
+        break;
+    }
+    figures.currentStreak = 0;
+}
+
+Statistics StatisticsReader::finish()
+{
+    if (lineTooLong_ || !partLine_.empty())
+        ++statistics_.unreadableLines;
+    partLine_.clear();
+    lineTooLong_ = false;
+    statistics_.lastMissedWords.assign(missed_.begin(), missed_.end());
+    return statistics_;
+}
+
+Statistics statisticsOf(std::string_view recordBytes, game::Level level)
+{
+    StatisticsReader reader(level);
+    reader.add(recordBytes);
+    return reader.finish();
+}
+
+std::string_view levelTitle(game::Level level) noexcept
+{
+    switch (level) {
+    case game::Level::Easy:
+        return "Easy Words";
+    case game::Level::Medium:
+        return "Medium Words";
+    case game::Level::Hard:
+        return "Hard Words";
+    case game::Level::All:
+        break;
+    }
+    return "All Words";
+}
+
+std::string gamesCount(std::size_t games)
+{
+    return std::to_string(games) + (games == 1 ? " game" : " games");
+}
+
+std::string wonWithWrongLabel(std::size_t wrongGuesses)
+{
+    return "Won with " + std::to_string(wrongGuesses) + (wrongGuesses == 1 ? " wrong guess" : " wrong guesses");
+}
+
+std::string unreadableLinesText(std::size_t lines)
+{
+    if (lines == 0)
+        return {};
+    return std::to_string(lines) + (lines == 1 ? " line could not be read" : " lines could not be read");
+}
+
+namespace {
+
+void appendFigures(std::string& text, std::string_view title, const Figures& figures)
+{
+    const auto line = [&text](std::string_view label, const std::string& value) {
+        text.append("  ").append(label).append(": ").append(value).append("\n");
+    };
+    text.append(title).append("\n");
+    line("Played", std::to_string(figures.played));
+    line("Won", std::to_string(figures.won));
+    line("Share won", std::to_string(shareWonPercent(figures)) + "%");
+    line("Current streak", std::to_string(figures.currentStreak));
+    line("Best streak", std::to_string(figures.bestStreak));
+    for (std::size_t wrong = 0; wrong < figures.wonWithWrong.size(); ++wrong)
+        line(wonWithWrongLabel(wrong), std::to_string(figures.wonWithWrong[wrong]));
+    line("Lost", std::to_string(figures.lost));
+    line("Gave up", std::to_string(figures.gaveUp));
+}
+
+}  // namespace
+
+std::string statisticsText(const Statistics& statistics, game::Level level)
+{
+    std::string text;
+    appendFigures(text, levelTitle(level), statistics.forLevel);
+    appendFigures(text, "All levels together", statistics.allLevels);
+    text.append("Last words not found:");
+    for (const std::string& word : statistics.lastMissedWords)
+        text.append(" ").append(word);
+    if (statistics.lastMissedWords.empty())
+        text.append(" none");
+    text.append("\n");
+    if (statistics.unreadableLines > 0)
+        text.append(unreadableLinesText(statistics.unreadableLines)).append("\n");
+    return text;
+}
+
+}  // namespace record

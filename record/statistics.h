@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/level.h"
+#include "record/game_line.h"
+
+// What the record of play says about the player, derived each time from the
+// record and never stored.
+namespace record {
+
+struct Figures {
+    std::size_t played = 0;
+    std::size_t won = 0;
+    std::size_t lost = 0;
+    std::size_t gaveUp = 0;
+    // Won games in a row at the end of the record; a loss or a give-up ends a streak.
+    std::size_t currentStreak = 0;
+    std::size_t bestStreak = 0;
+    // [n]: games won with n wrong guesses.
+    std::array<std::size_t, maxWrongGuesses> wonWithWrong{};
+
+    friend bool operator==(const Figures&, const Figures&) = default;
+};
+
+// The share of games won, in whole percent rounded to nearest; 0 with no game.
+int shareWonPercent(const Figures& figures) noexcept;
+
+inline constexpr std::size_t missedWordsShown = 10;
+
+struct Statistics {
+    Figures forLevel;   // the games of the level asked for
+    Figures allLevels;  // every game of the record
+    // The words of the last games lost or given up, at any level, newest first.
+    std::vector<std::string> lastMissedWords;
+    // Lines that hold no game: cut short, garbage, or too long to be one.
+    // The header line is not counted, wherever it stands.
+    std::size_t unreadableLines = 0;
+
+    friend bool operator==(const Statistics&, const Statistics&) = default;
+};
+
+// Reads a record as a stream of chunks cut anywhere, in memory bounded by
+// longestLine whatever the chunks hold.  A last line without its LF is cut
+// short and so unreadable: the game writes every line whole with its LF.
+class StatisticsReader {
+public:
+    explicit StatisticsReader(game::Level level) : level_(level) {}
+
+    void add(std::string_view chunk);
+    Statistics finish();
+
+private:
+    void addLine(std::string_view line);
+    void count(Figures& figures, const FinishedGame& game) const;
+
+    game::Level level_;
+    Statistics statistics_;
+    std::deque<std::string> missed_;  // newest first, at most missedWordsShown
+    std::string partLine_;            // the line begun in earlier chunks, while it may still be one
+    bool lineTooLong_ = false;        // the line in progress has outgrown every game
+};
+
+// The statistics of a record held whole in memory.
+Statistics statisticsOf(std::string_view recordBytes, game::Level level);
+
+// The display name of a level, as its menu item says it without "&".
+std::string_view levelTitle(game::Level level) noexcept;
+
+// The text --statistics prints, in whole lines: for the level and for all
+// levels together, "Played", "Won", "Share won", "Current streak", "Best
+// streak" and the chart's rows, then the last words not found, then "1 line
+// could not be read" (or "N lines") when some could not.
+std::string statisticsText(const Statistics& statistics, game::Level level);
+
+// "1 game", "14 games": the chart's and the box's way to count.
+std::string gamesCount(std::size_t games);
+
+// "Won with 2 wrong guesses", "Won with 1 wrong guess": the label of the chart's row n.
+std::string wonWithWrongLabel(std::size_t wrongGuesses);
+
+// "1 line could not be read", "3 lines could not be read"; empty for none.
+std::string unreadableLinesText(std::size_t lines);
+
+}  // namespace record

@@ -1,0 +1,104 @@
+#include "record/game_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace std::chrono;
+using record::FinishedGame;
+using record::Outcome;
+
+sys_seconds at(int y, unsigned m, unsigned d, int hh, int mm, int ss)
+{
+    return sys_days(year_month_day{year(y), month(m), day(d)}) + hours(hh) + minutes(mm) + seconds(ss);
+}
+
+struct LineCase {
+    const char* name;
+    FinishedGame game;
+    const char* line;
+
+    friend void PrintTo(const LineCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class GameLineTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(GameLineTest, IsWrittenAsDocumentedAndReadBackTheSame)
+{
+    const LineCase& row = GetParam();
+    EXPECT_EQ(record::formatLine(row.game), row.line);
+    const std::string line = row.line;
+    const auto read = record::parseLine(std::string_view(line).substr(0, line.size() - 1));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, row.game);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, GameLineTest,
+    testing::Values(
+        LineCase{"won", {at(2026, 12, 13, 19, 4, 2), game::Level::Easy, "APPLE", Outcome::Won, 2, 0},
+                 "2026-12-13T19:04:02Z\teasy\tAPPLE\twon\t2\t0\n"},
+        LineCase{"lost", {at(2027, 1, 1, 0, 0, 0), game::Level::All, "quixotic", Outcome::Lost, 6, 1},
+                 "2027-01-01T00:00:00Z\tall\tquixotic\tlost\t6\t1\n"},
+        LineCase{"gave_up_on_a_leap_day", {at(2028, 2, 29, 23, 59, 59), game::Level::Hard, "Zephyr",
+                                           Outcome::GaveUp, 5, 5},
+                 "2028-02-29T23:59:59Z\thard\tZephyr\tgave-up\t5\t5\n"},
+        LineCase{"first_second_the_clock_counts", {at(1970, 1, 1, 0, 0, 0), game::Level::Easy, "A", Outcome::Won, 0, 0},
+                 "1970-01-01T00:00:00Z\teasy\tA\twon\t0\t0\n"},
+        LineCase{"last_year_the_clock_holds", {at(2261, 12, 31, 23, 59, 59), game::Level::Easy, "A", Outcome::Won, 0, 0},
+                 "2261-12-31T23:59:59Z\teasy\tA\twon\t0\t0\n"},
+        LineCase{"medium_twelve_letters", {at(1999, 7, 4, 12, 30, 0), game::Level::Medium, "ABCDEFGHIJKL",
+                                           Outcome::Won, 0, 3},
+                 "1999-07-04T12:30:00Z\tmedium\tABCDEFGHIJKL\twon\t0\t3\n"}),
+    [](const testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
+
+TEST(GameLine, CutsTheTimeToTheSecond)
+{
+    const FinishedGame game{at(2026, 12, 13, 19, 4, 2) + milliseconds(999), game::Level::Easy, "APPLE",
+                            Outcome::Won, 0, 0};
+    EXPECT_EQ(record::formatLine(game), "2026-12-13T19:04:02Z\teasy\tAPPLE\twon\t0\t0\n");
+}
+
+struct RefusedLine {
+    const char* name;
+    const char* line;
+
+    friend void PrintTo(const RefusedLine& row, std::ostream* out) { *out << row.name; }
+};
+
+class RefusedLineTest : public testing::TestWithParam<RefusedLine> {};
+
+TEST_P(RefusedLineTest, HoldsNoGame)
+{
+    EXPECT_FALSE(record::parseLine(GetParam().line).has_value()) << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RefusedLineTest,
+    testing::Values(RefusedLine{"empty", ""},
+                    RefusedLine{"header", "ended\tlevel\tword\toutcome\twrong guesses\thints used"},
+                    RefusedLine{"cut_short", "2026-12-13T19:04:02Z\teasy\tAPPLE\twon\t2"},
+                    RefusedLine{"cut_in_the_last_field", "2026-12-13T19:04:02Z\teasy\tAPPLE\twon\t2\t"},
+                    RefusedLine{"one_field_too_many", "2026-12-13T19:04:02Z\teasy\tAPPLE\twon\t2\t0\t0"},
+                    RefusedLine{"carriage_return", "2026-12-13T19:04:02Z\teasy\tAPPLE\twon\t2\t0\r"},
+                    RefusedLine{"no_such_day", "2026-02-29T19:04:02Z\teasy\tAPPLE\twon\t2\t0"},
+                    RefusedLine{"before_the_clocks_first_year", "1969-12-31T23:59:59Z\teasy\tAPPLE\twon\t2\t0"},
+                    RefusedLine{"beyond_what_the_clock_holds", "2262-04-12T00:00:00Z\teasy\tAPPLE\twon\t2\t0"},
+                    RefusedLine{"leap_second", "2026-12-31T23:59:60Z\teasy\tAPPLE\twon\t2\t0"},
+                    RefusedLine{"local_time", "2026-12-13T19:04:02+01\teasy\tAPPLE\twon\t2\t0"},
+                    RefusedLine{"unknown_level", "2026-12-13T19:04:02Z\tEasy\tAPPLE\twon\t2\t0"},
+                    RefusedLine{"word_not_playable", "2026-12-13T19:04:02Z\teasy\tdon't\twon\t2\t0"},
+                    RefusedLine{"word_too_long", "2026-12-13T19:04:02Z\teasy\tABCDEFGHIJKLM\twon\t2\t0"},
+                    RefusedLine{"no_word", "2026-12-13T19:04:02Z\teasy\t\twon\t2\t0"},
+                    RefusedLine{"unknown_outcome", "2026-12-13T19:04:02Z\teasy\tAPPLE\twin\t2\t0"},
+                    RefusedLine{"won_when_hanged", "2026-12-13T19:04:02Z\teasy\tAPPLE\twon\t6\t0"},
+                    RefusedLine{"seven_wrong", "2026-12-13T19:04:02Z\teasy\tAPPLE\tlost\t7\t0"},
+                    RefusedLine{"six_hints", "2026-12-13T19:04:02Z\teasy\tAPPLE\tlost\t6\t6"},
+                    RefusedLine{"negative", "2026-12-13T19:04:02Z\teasy\tAPPLE\tlost\t-1\t0"},
+                    RefusedLine{"leading_zero", "2026-12-13T19:04:02Z\teasy\tAPPLE\tlost\t06\t0"},
+                    RefusedLine{"spaces", "2026-12-13T19:04:02Z\teasy\tAPPLE\tlost\t 6\t0"}),
+    [](const testing::TestParamInfo<RefusedLine>& row) { return std::string(row.param.name); });
+
+}  // namespace

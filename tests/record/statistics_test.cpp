@@ -1,0 +1,150 @@
+#include "record/statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using record::Figures;
+using record::Statistics;
+
+// One line of a record, ended at one fixed time: the reader looks at order, not time.
+std::string line(const char* level, const char* word, const char* outcome, int wrong)
+{
+    return std::string("2026-12-13T19:04:02Z\t") + level + "\t" + word + "\t" + outcome + "\t"
+        + std::to_string(wrong) + "\t0\n";
+}
+
+std::string header()
+{
+    return std::string(record::headerLine);
+}
+
+struct StatisticsCase {
+    const char* name;
+    std::string record;
+    game::Level level;
+    Figures forLevel;
+    Figures allLevels;
+    std::vector<std::string> missed;
+    std::size_t unreadable;
+
+    friend void PrintTo(const StatisticsCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class StatisticsTest : public testing::TestWithParam<StatisticsCase> {};
+
+// The same whether the record comes whole or cut into pieces of any size, as
+// a file's chunks cut it.
+TEST_P(StatisticsTest, AreDerivedFromTheRecordReadInAnyPieces)
+{
+    const StatisticsCase& row = GetParam();
+    const Statistics expected{row.forLevel, row.allLevels, row.missed, row.unreadable};
+    EXPECT_EQ(record::statisticsOf(row.record, row.level), expected);
+    for (std::size_t piece = 1; piece <= 7; ++piece) {
+        record::StatisticsReader reader(row.level);
+        for (std::size_t at = 0; at < row.record.size(); at += piece)
+            reader.add(std::string_view(row.record).substr(at, piece));
+        EXPECT_EQ(reader.finish(), expected) << "pieces of " << piece;
+    }
+}
+
+Figures figures(std::size_t won, std::size_t lost, std::size_t gaveUp, std::size_t current, std::size_t best,
+                std::array<std::size_t, 6> wonWithWrong)
+{
+    return {won + lost + gaveUp, won, lost, gaveUp, current, best, wonWithWrong};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, StatisticsTest,
+    testing::Values(
+        StatisticsCase{"empty", "", game::Level::All, {}, {}, {}, 0},
+        StatisticsCase{"header_only", header(), game::Level::All, {}, {}, {}, 0},
+        StatisticsCase{"one_win", header() + line("easy", "APPLE", "won", 2), game::Level::Easy,
+                       figures(1, 0, 0, 1, 1, {0, 0, 1, 0, 0, 0}), figures(1, 0, 0, 1, 1, {0, 0, 1, 0, 0, 0}), {},
+                       0},
+        StatisticsCase{"streak_ended_by_a_loss_then_a_longer_one",
+                       header() + line("easy", "A", "won", 0) + line("easy", "B", "won", 1)
+                           + line("easy", "C", "lost", 6) + line("easy", "D", "won", 5) + line("easy", "E", "won", 5)
+                           + line("easy", "F", "won", 0),
+                       game::Level::Easy, figures(5, 1, 0, 3, 3, {2, 1, 0, 0, 0, 2}),
+                       figures(5, 1, 0, 3, 3, {2, 1, 0, 0, 0, 2}), {"C"}, 0},
+        StatisticsCase{"give_up_ends_the_current_streak",
+                       header() + line("hard", "A", "won", 0) + line("hard", "B", "won", 0)
+                           + line("hard", "C", "gave-up", 3),
+                       game::Level::Hard, figures(2, 0, 1, 0, 2, {2, 0, 0, 0, 0, 0}),
+                       figures(2, 0, 1, 0, 2, {2, 0, 0, 0, 0, 0}), {"C"}, 0},
+        // A loss at another level breaks the streak of all levels together, not the level's own.
+        StatisticsCase{"other_levels_count_only_together",
+                       header() + line("easy", "A", "won", 1) + line("hard", "B", "lost", 6)
+                           + line("easy", "C", "won", 1) + line("all", "D", "gave-up", 0),
+                       game::Level::Easy, figures(2, 0, 0, 2, 2, {0, 2, 0, 0, 0, 0}),
+                       figures(2, 1, 1, 0, 1, {0, 2, 0, 0, 0, 0}), {"D", "B"}, 0},
+        StatisticsCase{"torn_last_line_and_garbage_are_counted",
+                       header() + line("easy", "A", "won", 1) + "garbage\n\n" + line("easy", "B", "won", 1)
+                           + "2026-12-13T19:04:02Z\teasy\tC\tlo",
+                       game::Level::Easy, figures(2, 0, 0, 2, 2, {0, 2, 0, 0, 0, 0}),
+                       figures(2, 0, 0, 2, 2, {0, 2, 0, 0, 0, 0}), {}, 3},
+        // Two copies of the game that found the file empty at once could
+        // each write a header; neither is a game nor unreadable.
+        StatisticsCase{"a_second_header_is_not_a_game",
+                       header() + line("all", "A", "won", 1) + header() + line("all", "B", "won", 1),
+                       game::Level::All, figures(2, 0, 0, 2, 2, {0, 2, 0, 0, 0, 0}),
+                       figures(2, 0, 0, 2, 2, {0, 2, 0, 0, 0, 0}), {}, 0},
+        // A line as long as a game's but one longer than any: refused
+        // without being kept whole in memory.
+        StatisticsCase{"overlong_line", header() + std::string(200, 'x') + "\n" + line("all", "A", "lost", 6)
+                           + std::string(100, '\t'),
+                       game::Level::All, figures(0, 1, 0, 0, 0, {}), figures(0, 1, 0, 0, 0, {}), {"A"}, 2},
+        StatisticsCase{"last_ten_missed_newest_first",
+                       [] {
+                           std::string text = header();
+                           for (const char* word : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"})
+                               text += line("all", word, "lost", 6);
+                           return text + line("all", "WON", "won", 0);
+                       }(),
+                       game::Level::Easy, {}, figures(1, 12, 0, 1, 1, {1, 0, 0, 0, 0, 0}),
+                       {"L", "K", "J", "I", "H", "G", "F", "E", "D", "C"}, 0}),
+    [](const testing::TestParamInfo<StatisticsCase>& row) { return std::string(row.param.name); });
+
+TEST(ShareWon, IsRoundedToTheNearestPercent)
+{
+    EXPECT_EQ(record::shareWonPercent(Figures{}), 0);
+    EXPECT_EQ(record::shareWonPercent(Figures{3, 2, 1, 0, 0, 0, {}}), 67);
+    EXPECT_EQ(record::shareWonPercent(Figures{8, 1, 7, 0, 0, 0, {}}), 13);  // 12.5 rounds up
+    EXPECT_EQ(record::shareWonPercent(Figures{3, 3, 0, 0, 0, 0, {}}), 100);
+}
+
+TEST(StatisticsText, NamesEveryFigureAndTheUnreadableLines)
+{
+    const Statistics statistics = record::statisticsOf(
+        header() + line("easy", "APPLE", "won", 1) + line("hard", "PEAR", "gave-up", 2) + "junk\n",
+        game::Level::Easy);
+    EXPECT_EQ(record::statisticsText(statistics, game::Level::Easy),
+              "Easy Words\n"
+              "  Played: 1\n  Won: 1\n  Share won: 100%\n  Current streak: 1\n  Best streak: 1\n"
+              "  Won with 0 wrong guesses: 0\n  Won with 1 wrong guess: 1\n  Won with 2 wrong guesses: 0\n"
+              "  Won with 3 wrong guesses: 0\n  Won with 4 wrong guesses: 0\n  Won with 5 wrong guesses: 0\n"
+              "  Lost: 0\n  Gave up: 0\n"
+              "All levels together\n"
+              "  Played: 2\n  Won: 1\n  Share won: 50%\n  Current streak: 0\n  Best streak: 1\n"
+              "  Won with 0 wrong guesses: 0\n  Won with 1 wrong guess: 1\n  Won with 2 wrong guesses: 0\n"
+              "  Won with 3 wrong guesses: 0\n  Won with 4 wrong guesses: 0\n  Won with 5 wrong guesses: 0\n"
+              "  Lost: 0\n  Gave up: 1\n"
+              "Last words not found: PEAR\n"
+              "1 line could not be read\n");
+}
+
+TEST(StatisticsText, CountsInTheRightNumber)
+{
+    EXPECT_EQ(record::gamesCount(1), "1 game");
+    EXPECT_EQ(record::gamesCount(0), "0 games");
+    EXPECT_EQ(record::gamesCount(14), "14 games");
+    EXPECT_EQ(record::unreadableLinesText(0), "");
+    EXPECT_EQ(record::unreadableLinesText(1), "1 line could not be read");
+    EXPECT_EQ(record::unreadableLinesText(2), "2 lines could not be read");
+}
+
+}  // namespace

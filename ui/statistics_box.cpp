@@ -1,0 +1,322 @@
+#include "ui/statistics_box.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
+
+#include "game/messages.h"
+#include "ui/toolkit.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int lostBar = record::maxWrongGuesses;
+constexpr int gaveUpBar = record::maxWrongGuesses + 1;
+constexpr int barSpacing = 4;
+constexpr int textGap = 6;
+constexpr int longestBar = 180;
+
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Games won in green, lost in red, given up in grey: the chart's three kinds.
+QColor barColour(int bar)
+{
+    if (bar == lostBar)
+        return QColor(0xb0, 0x30, 0x30);
+    if (bar == gaveUpBar)
+        return QColor(0x70, 0x70, 0x70);
+    return QColor(0x2e, 0x7d, 0x32);
+}
+
+class AccessibleBar final : public QAccessibleInterface {
+public:
+    AccessibleBar(OutcomeChart* chart, int bar) : chart_(chart), bar_(bar) {}
+
+    bool isValid() const override { return !chart_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return chart_ ? chart_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(chart_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name || !chart_)
+            return {};
+        return chart_->barSentence(bar_);
+    }
+
+    QRect rect() const override
+    {
+        if (!chart_)
+            return {};
+        const QRect area = chart_->barArea(bar_);
+        return QRect(chart_->mapToGlobal(area.topLeft()), area.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = !chart_ || !chart_->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<OutcomeChart> chart_;
+    int bar_;
+};
+
+// The chart's bars are children of its interface, made once and owned by
+// Qt's registry until the chart's interface goes.
+class AccessibleChart final : public QAccessibleWidget {
+public:
+    explicit AccessibleChart(OutcomeChart* chart) : QAccessibleWidget(chart, QAccessible::Chart)
+    {
+        for (int bar = 0; bar < OutcomeChart::barCount; ++bar)
+            barIds_[static_cast<std::size_t>(bar)] = QAccessible::registerAccessibleInterface(new AccessibleBar(chart, bar));
+    }
+
+    ~AccessibleChart() override
+    {
+        for (const QAccessible::Id id : barIds_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return OutcomeChart::barCount; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= OutcomeChart::barCount)
+            return nullptr;
+        return QAccessible::accessibleInterface(barIds_[static_cast<std::size_t>(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int bar = 0; bar < OutcomeChart::barCount; ++bar) {
+            if (QAccessible::accessibleInterface(barIds_[static_cast<std::size_t>(bar)]) == child)
+                return bar;
+        }
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (int bar = 0; bar < OutcomeChart::barCount; ++bar) {
+            QAccessibleInterface* barInterface = child(bar);
+            if (barInterface->rect().contains(x, y))
+                return barInterface;
+        }
+        return nullptr;
+    }
+
+private:
+    std::array<QAccessible::Id, OutcomeChart::barCount> barIds_{};
+};
+
+QAccessibleInterface* accessibleChart(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(OutcomeChart::staticMetaObject.className()))
+        return new AccessibleChart(static_cast<OutcomeChart*>(object));
+    return nullptr;
+}
+
+// One level's four figures, in a frame titled with the level.
+QGroupBox* figuresFrame(const QString& title, const record::Figures& figures, QWidget* parent)
+{
+    auto* frame = new QGroupBox(title, parent);
+    auto* form = new QFormLayout(frame);
+    const auto row = [&](const char* label, const QString& value) {
+        auto* valueLabel = new QLabel(value, frame);
+        valueLabel->setAccessibleName(QString::fromLatin1(label) + QStringLiteral(": ") + value);
+        form->addRow(QString::fromLatin1(label) + QLatin1Char(':'), valueLabel);
+    };
+    row("Played", QString::number(figures.played));
+    row("Share won", QString::number(record::shareWonPercent(figures)) + QLatin1Char('%'));
+    row("Current streak", QString::number(figures.currentStreak));
+    row("Best streak", QString::number(figures.bestStreak));
+    return frame;
+}
+
+}  // namespace
+
+OutcomeChart::OutcomeChart(const record::Figures& figures, QWidget* parent)
+    : QWidget(parent)
+{
+    std::copy(figures.wonWithWrong.begin(), figures.wonWithWrong.end(), games_.begin());
+    games_[lostBar] = figures.lost;
+    games_[gaveUpBar] = figures.gaveUp;
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QString OutcomeChart::barLabel(int bar) const
+{
+    if (bar == lostBar)
+        return QStringLiteral("Lost");
+    if (bar == gaveUpBar)
+        return QStringLiteral("Gave up");
+    return QStringLiteral("%1 wrong").arg(bar);
+}
+
+QString OutcomeChart::barSentence(int bar) const
+{
+    QString kind = barLabel(bar);
+    if (bar < lostBar)
+        kind = qText(record::wonWithWrongLabel(static_cast<std::size_t>(bar)));
+    return kind + QStringLiteral(": ") + qText(record::gamesCount(barGames(bar)));
+}
+
+QRect OutcomeChart::barArea(int bar) const
+{
+    const int rowHeight = fontMetrics().height() + barSpacing;
+    return QRect(0, bar * rowHeight, width(), rowHeight);
+}
+
+QSize OutcomeChart::sizeHint() const
+{
+    int labelWidth = 0;
+    for (int bar = 0; bar < barCount; ++bar)
+        labelWidth = std::max(labelWidth, fontMetrics().horizontalAdvance(barLabel(bar)));
+    const int countWidth = fontMetrics().horizontalAdvance(QStringLiteral("000000"));
+    return {labelWidth + textGap + longestBar + textGap + countWidth, barArea(barCount - 1).bottom() + 1};
+}
+
+void OutcomeChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    int labelWidth = 0;
+    for (int bar = 0; bar < barCount; ++bar)
+        labelWidth = std::max(labelWidth, fontMetrics().horizontalAdvance(barLabel(bar)));
+    const std::size_t most = std::max<std::size_t>(1, *std::max_element(games_.begin(), games_.end()));
+    const int countWidth = fontMetrics().horizontalAdvance(QStringLiteral("000000"));
+    const int room = std::max(1, width() - labelWidth - 2 * textGap - countWidth);
+    for (int bar = 0; bar < barCount; ++bar) {
+        const QRect area = barArea(bar);
+        const QRect textArea = area.adjusted(0, 0, 0, -barSpacing);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(textArea.left(), textArea.top(), labelWidth, textArea.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, barLabel(bar));
+        // Device-independent pixels throughout: Qt maps them to whole device
+        // pixels at any density, so the edges stay sharp.
+        const int length = static_cast<int>(static_cast<double>(barGames(bar)) * room / static_cast<double>(most));
+        const QRect barRect(labelWidth + textGap, textArea.top() + 1, length, textArea.height() - 2);
+        painter.fillRect(barRect, barColour(bar));
+        painter.drawText(QRect(barRect.right() + 1 + textGap, textArea.top(), countWidth, textArea.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(barGames(bar)));
+    }
+}
+
+void installChartAccessibility()
+{
+    QAccessible::installFactory(accessibleChart);
+}
+
+StatisticsBox::StatisticsBox(QWidget* parent, const record::Statistics& statistics, game::Level level,
+                             StatisticsActions actions)
+    : QDialog(parent)
+    , actions_(std::move(actions))
+{
+    setWindowTitle(QStringLiteral("Statistics"));
+    const QString levelName = qText(record::levelTitle(level));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(figuresFrame(levelName, statistics.forLevel, this));
+    figures->addWidget(figuresFrame(QStringLiteral("All levels together"), statistics.allLevels, this));
+    layout->addLayout(figures);
+
+    auto* chartCaption = new QLabel(QStringLiteral("How your games of %1 ended:").arg(levelName), this);
+    auto* chart = new OutcomeChart(statistics.forLevel, this);
+    chart->setAccessibleName(chartCaption->text().chopped(1));
+    chartCaption->setBuddy(chart);
+    layout->addWidget(chartCaption);
+    layout->addWidget(chart);
+
+    auto* missedCaption = new QLabel(QStringLiteral("&Words you did not find:"), this);
+    missedWords_ = new QListWidget(this);
+    missedWords_->setAccessibleName(QStringLiteral("Words you did not find"));
+    missedCaption->setBuddy(missedWords_);
+    for (const std::string& word : statistics.lastMissedWords)
+        missedWords_->addItem(QString::fromStdString(word));
+    missedWords_->setMaximumHeight(missedWords_->fontMetrics().height() * 5 + 8);
+    meaning_ = new QLabel(this);
+    meaning_->setWordWrap(true);
+    meaning_->setTextFormat(Qt::PlainText);
+    meaning_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    meaning_->setAccessibleName(QStringLiteral("Meaning of the word"));
+    meaning_->setText(statistics.lastMissedWords.empty() ? QStringLiteral("No word missed yet.")
+                                                         : QStringLiteral("Choose a word to see its meaning."));
+    layout->addWidget(missedCaption);
+    layout->addWidget(missedWords_);
+    layout->addWidget(meaning_);
+    connect(missedWords_, &QListWidget::currentTextChanged, this, &StatisticsBox::showMeaningOf);
+
+    if (statistics.unreadableLines > 0)
+        layout->addWidget(new QLabel(qText(record::unreadableLinesText(statistics.unreadableLines)), this));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* resetButton = buttons->addButton(QStringLiteral("&Reset Statistics..."), QDialogButtonBox::ResetRole);
+    resetButton->setAutoDefault(false);
+    connect(resetButton, &QPushButton::clicked, this, &StatisticsBox::askToReset);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    // Not the list: a word gets its meaning looked up once the player chooses it.
+    buttons->button(QDialogButtonBox::Close)->setFocus();
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString StatisticsBox::shownMeaning() const
+{
+    return meaning_->text();
+}
+
+void StatisticsBox::showMeaningOf(const QString& word)
+{
+    if (word.isEmpty())
+        return;
+    const std::string meaning = actions_.meaningOf ? actions_.meaningOf(word.toStdString()) : std::string();
+    meaning_->setText(meaning.empty() ? QStringLiteral("The dictionary has no meaning for %1.").arg(word)
+                                      : QString::fromStdString(meaning));
+}
+
+void StatisticsBox::askToReset()
+{
+    if (ShowMessage(game::messages::resetStatistics()) != game::Answer::Yes)
+        return;
+    if (actions_.reset)
+        actions_.reset();
+    accept();
+}
+
+void showStatistics(QWidget* parent, const record::Statistics& statistics, game::Level level,
+                    StatisticsActions actions)
+{
+    StatisticsBox box(parent, statistics, level, std::move(actions));
+    box.exec();
+}
+
+}  // namespace ui
