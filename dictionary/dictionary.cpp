@@ -1,6 +1,7 @@
 #include "dictionary/dictionary.h"
 
 #include "dictionary/database_file.h"
+#include "dictionary/hint_text.h"
 #include "dictionary/wndb.h"
 
 #include <algorithm>
@@ -25,11 +26,21 @@ std::string fileName(PartOfSpeech partOfSpeech, FileKind kind)
     return {};
 }
 
+template <typename Value>
+bool contains(const std::vector<Value>& values, const Value& value)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
 void appendNew(std::vector<std::string>& forms, std::string form)
 {
-    if (std::find(forms.begin(), forms.end(), form) == forms.end())
+    if (!contains(forms, form))
         forms.push_back(std::move(form));
 }
+
+// A word of a hint that begins with this many of the secret word's letters
+// gives too much of it away.
+constexpr std::size_t sharedStartLength = 5;
 
 }  // namespace
 
@@ -83,33 +94,78 @@ struct Dictionary::Files {
         return forms;
     }
 
+    // The first synsets of baseForm in the index, most frequent first; empty
+    // when the index has no such line.
+    std::vector<std::uint64_t> synsetsOf(const std::string& baseForm, PartOfSpeech partOfSpeech)
+    {
+        LineReader* index = reader(partOfSpeech, FileKind::Index);
+        const auto line = index ? index->findLine(baseForm) : std::nullopt;
+        auto indexLine = line ? wndb::parseIndexLine(*line, partOfSpeech) : std::nullopt;
+        return indexLine ? std::move(indexLine->synsetOffsets) : std::vector<std::uint64_t>{};
+    }
+
+    // The synset at offset in the data file, or nullopt when there is none
+    // to read; its gloss is valid until the data file is read again.
+    std::optional<wndb::DataLine> synsetAt(std::uint64_t offset, PartOfSpeech partOfSpeech)
+    {
+        LineReader* data = reader(partOfSpeech, FileKind::Data);
+        const auto line = data ? data->lineAt(offset) : std::nullopt;
+        return line ? wndb::parseDataLine(*line, offset, partOfSpeech) : std::nullopt;
+    }
+
     // The entry of baseForm, unless the index has none, its senses have no
     // readable gloss, or every one of its senses is among those shown
     // already: "ax" and "axe" are one verb with the same senses.
     std::optional<Entry> entryOf(const std::string& baseForm, PartOfSpeech partOfSpeech,
                                  std::vector<std::uint64_t>& shownSynsets)
     {
-        LineReader* index = reader(partOfSpeech, FileKind::Index);
-        const auto line = index ? index->findLine(baseForm) : std::nullopt;
-        const auto indexLine = line ? wndb::parseIndexLine(*line, partOfSpeech) : std::nullopt;
-        LineReader* data = indexLine ? reader(partOfSpeech, FileKind::Data) : nullptr;
-        if (!data)
-            return std::nullopt;
-        const auto& synsets = indexLine->synsetOffsets;
+        const auto synsets = synsetsOf(baseForm, partOfSpeech);
         if (std::all_of(synsets.begin(), synsets.end(), [&shownSynsets](std::uint64_t offset) {
-                return std::find(shownSynsets.begin(), shownSynsets.end(), offset) != shownSynsets.end();
+                return contains(shownSynsets, offset);
             }))
             return std::nullopt;
         shownSynsets.insert(shownSynsets.end(), synsets.begin(), synsets.end());
         Entry entry{partOfSpeech, baseForm, {}};
         for (const std::uint64_t offset : synsets) {
-            const auto dataLine = data->lineAt(offset);
-            if (const auto gloss = dataLine ? wndb::parseDataLine(*dataLine, offset, partOfSpeech) : std::nullopt)
-                entry.glosses.emplace_back(*gloss);
+            if (const auto synset = synsetAt(offset, partOfSpeech))
+                entry.glosses.emplace_back(synset->gloss);
         }
         if (entry.glosses.empty())
             return std::nullopt;
         return entry;
+    }
+
+    // The word and every base form the morphology gives it in any part of
+    // speech, whether the index has it or not: masking a form too many costs
+    // a hint a word, missing one would give the secret away.
+    std::vector<std::string> formsOf(const std::string& word)
+    {
+        std::vector<std::string> forms{word};
+        for (const PartOfSpeech partOfSpeech : wndb::partsOfSpeech) {
+            for (auto& form : candidates(word, partOfSpeech))
+                appendNew(forms, std::move(form));
+        }
+        return forms;
+    }
+
+    // Whether a word of a hint is a form of the secret word, whose spelling
+    // and formsOf are given: the word is one of those forms, or the
+    // morphology gives it one of them as a base form, or it begins with the
+    // secret word's first five letters (the whole word when it is shorter).
+    bool isFormOf(std::string_view hintWord, const std::string& secret, const std::vector<std::string>& secretForms)
+    {
+        const std::size_t start = std::min(secret.size(), sharedStartLength);
+        const auto beginning = wndb::indexSpelling(hintWord.substr(0, start));
+        if (beginning && beginning->size() == start && secret.starts_with(*beginning))
+            return true;
+        const auto whole = wndb::indexSpelling(hintWord);
+        if (!whole)
+            return false;
+        for (const auto& form : formsOf(*whole)) {
+            if (contains(secretForms, form))
+                return true;
+        }
+        return false;
     }
 
     struct Slot {
@@ -175,6 +231,43 @@ std::vector<Entry> Dictionary::lookUp(std::string_view word)
 std::vector<Entry> lookUp(std::string_view word)
 {
     return Dictionary(databaseFolder()).lookUp(word);
+}
+
+Hints Dictionary::hintsFor(std::string_view word)
+{
+    const auto spelling = wndb::indexSpelling(word);
+    if (!spelling)
+        return {};
+    const auto secretForms = files_->formsOf(*spelling);
+    const IsFormOfTheWord isForm = [&](std::string_view hintWord) {
+        return files_->isFormOf(hintWord, *spelling, secretForms);
+    };
+    std::optional<Hints> firstSense;
+    for (const PartOfSpeech partOfSpeech : wndb::partsOfSpeech) {
+        std::vector<std::uint64_t> triedSynsets;
+        for (const auto& form : files_->candidates(*spelling, partOfSpeech)) {
+            for (const std::uint64_t offset : files_->synsetsOf(form, partOfSpeech)) {
+                if (contains(triedSynsets, offset))
+                    continue;
+                triedSynsets.push_back(offset);
+                const auto synset = files_->synsetAt(offset, partOfSpeech);
+                if (!synset)
+                    continue;
+                const std::string definition = withoutExamples(synset->gloss);
+                Hints hints{masked(kindOfThing(synset->lexicographerFile), isForm), masked(definition, isForm)};
+                if (showsSomething(hints.maskedMeaning))
+                    return hints;
+                if (!firstSense)
+                    firstSense = Hints{std::move(hints.kindOfThing), {}};
+            }
+        }
+    }
+    return firstSense.value_or(Hints{});
+}
+
+Hints hintsFor(std::string_view word)
+{
+    return Dictionary(databaseFolder()).hintsFor(word);
 }
 
 std::string detailsText(const std::vector<Entry>& entries)

@@ -123,8 +123,9 @@ std::optional<std::string> checkParsers(const FileSection& section, std::string_
             }
             break;
         case FileKind::Data:
-            if (const auto gloss = wndb::parseDataLine(line.text, line.start, section.partOfSpeech)) {
-                if (gloss->empty() || gloss->size() > wndb::maxGlossBytes || !isPrintableAscii(*gloss))
+            if (const auto synset = wndb::parseDataLine(line.text, line.start, section.partOfSpeech)) {
+                const std::string_view gloss = synset->gloss;
+                if (gloss.empty() || gloss.size() > wndb::maxGlossBytes || !isPrintableAscii(gloss))
                     return section.name + ": a gloss that is empty, too long or not printable";
             }
             break;
