@@ -136,8 +136,7 @@ struct Dictionary::Files {
     }
 
     // The word and every base form the morphology gives it in any part of
-    // speech, whether the index has it or not: masking a form too many costs
-    // a hint a word, missing one would give the secret away.
+    // speech, whether the index has it or not.
     std::vector<std::string> formsOf(const std::string& word)
     {
         std::vector<std::string> forms{word};
@@ -148,24 +147,50 @@ struct Dictionary::Files {
         return forms;
     }
 
-    // Whether a word of a hint is a form of the secret word, whose spelling
-    // and formsOf are given: the word is one of those forms, or the
-    // morphology gives it one of them as a base form, or it begins with the
-    // secret word's first five letters (the whole word when it is shorter).
-    bool isFormOf(std::string_view hintWord, const std::string& secret, const std::vector<std::string>& secretForms)
+    bool hasInIndex(const std::string& form)
     {
-        const std::size_t start = std::min(secret.size(), sharedStartLength);
-        const auto beginning = wndb::indexSpelling(hintWord.substr(0, start));
-        if (beginning && beginning->size() == start && secret.starts_with(*beginning))
-            return true;
-        const auto whole = wndb::indexSpelling(hintWord);
-        if (!whole)
-            return false;
-        for (const auto& form : formsOf(*whole)) {
-            if (contains(secretForms, form))
-                return true;
+        return std::any_of(wndb::partsOfSpeech.begin(), wndb::partsOfSpeech.end(),
+                           [&](PartOfSpeech partOfSpeech) { return !synsetsOf(form, partOfSpeech).empty(); });
+    }
+
+    // What a hint must not show of a secret word.  Masking a word too many
+    // costs a hint a word; missing one gives the secret away, so every form
+    // the morphology gives counts, in the index or not.
+    struct SecretWord {
+        // The word (as the index spells it) and its formsOf.
+        std::vector<std::string> forms;
+        // The first sharedStartLength letters (all, when it is shorter) of the
+        // word and of each of its base forms the index has: "gooseberry" tells
+        // too much of "geese".
+        std::vector<std::string> starts;
+    };
+
+    SecretWord secretWord(const std::string& spelling)
+    {
+        SecretWord secret{formsOf(spelling), {}};
+        for (const auto& form : secret.forms) {
+            if (form == spelling || hasInIndex(form))
+                appendNew(secret.starts, form.substr(0, sharedStartLength));
         }
-        return false;
+        return secret;
+    }
+
+    // Whether a word of a hint is a form of the secret word: it begins with
+    // one of the secret's starts, or it or a base form the morphology gives
+    // it is one of the secret's forms.
+    bool isFormOf(std::string_view hintWord, const SecretWord& secret)
+    {
+        const auto spelling = wndb::indexSpelling(hintWord);
+        // Only a run of letters longer than any lemma has no spelling: no
+        // word of a sound database, and nothing worth the risk in a damaged one.
+        if (!spelling)
+            return true;
+        if (std::any_of(secret.starts.begin(), secret.starts.end(),
+                        [&](const std::string& start) { return spelling->starts_with(start); }))
+            return true;
+        const auto forms = formsOf(*spelling);
+        return std::any_of(forms.begin(), forms.end(),
+                           [&](const std::string& form) { return contains(secret.forms, form); });
     }
 
     struct Slot {
@@ -238,10 +263,8 @@ Hints Dictionary::hintsFor(std::string_view word)
     const auto spelling = wndb::indexSpelling(word);
     if (!spelling)
         return {};
-    const auto secretForms = files_->formsOf(*spelling);
-    const IsFormOfTheWord isForm = [&](std::string_view hintWord) {
-        return files_->isFormOf(hintWord, *spelling, secretForms);
-    };
+    const auto secret = files_->secretWord(*spelling);
+    const IsFormOfTheWord isForm = [&](std::string_view hintWord) { return files_->isFormOf(hintWord, secret); };
     std::optional<Hints> firstSense;
     for (const PartOfSpeech partOfSpeech : wndb::partsOfSpeech) {
         std::vector<std::uint64_t> triedSynsets;

@@ -16,9 +16,12 @@
 namespace dictionary {
 
 // What the dictionary tells of a secret word before it is found, without
-// naming it: every word that is a form of the secret word (its base forms,
-// any word whose base form is one of them, any word that begins with its
-// first five letters) shows as "____".  Either is "" when there is none.
+// naming it: every word that is a form of the secret word shows as "____".
+// The forms are the word and every base form the morphology gives it, any
+// word to which the morphology gives one of those as a base form, and any
+// word that begins with the first five letters (all, when it is shorter) of
+// the word or of one of its base forms in the index.  Either text is "" when
+// there is none.
 struct Hints {
     // What kind of thing the word is, one sentence: "It is an animal."
     std::string kindOfThing;
