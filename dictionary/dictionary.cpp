@@ -147,17 +147,12 @@ struct Dictionary::Files {
         return forms;
     }
 
-    bool hasInIndex(const std::string& form)
-    {
-        return std::any_of(wndb::partsOfSpeech.begin(), wndb::partsOfSpeech.end(),
-                           [&](PartOfSpeech partOfSpeech) { return !synsetsOf(form, partOfSpeech).empty(); });
-    }
-
     // What a hint must not show of a secret word.  Masking a word too many
     // costs a hint a word; missing one gives the secret away, so every form
     // the morphology gives counts, in the index or not.
     struct SecretWord {
-        // The word (as the index spells it) and its formsOf.
+        // The word as the index spells it and every base form the morphology
+        // gives it in any part of speech.
         std::vector<std::string> forms;
         // The first sharedStartLength letters (all, when it is shorter) of the
         // word and of each of its base forms the index has: "gooseberry" tells
@@ -165,14 +160,32 @@ struct Dictionary::Files {
         std::vector<std::string> starts;
     };
 
-    SecretWord secretWord(const std::string& spelling)
+    struct Sense {
+        PartOfSpeech partOfSpeech;
+        std::uint64_t synset;
+
+        friend bool operator==(const Sense&, const Sense&) = default;
+    };
+
+    // The senses of a word and its base forms, in lookUp's order, each once;
+    // secret gathers the word's forms on the way.
+    std::vector<Sense> sensesOf(const std::string& spelling, SecretWord& secret)
     {
-        SecretWord secret{formsOf(spelling), {}};
-        for (const auto& form : secret.forms) {
-            if (form == spelling || hasInIndex(form))
-                appendNew(secret.starts, form.substr(0, sharedStartLength));
+        secret = {{spelling}, {spelling.substr(0, sharedStartLength)}};
+        std::vector<Sense> senses;
+        for (const PartOfSpeech partOfSpeech : wndb::partsOfSpeech) {
+            for (const auto& form : candidates(spelling, partOfSpeech)) {
+                appendNew(secret.forms, form);
+                const auto synsets = synsetsOf(form, partOfSpeech);
+                if (!synsets.empty())
+                    appendNew(secret.starts, form.substr(0, sharedStartLength));
+                for (const std::uint64_t synset : synsets) {
+                    if (!contains(senses, Sense{partOfSpeech, synset}))
+                        senses.push_back({partOfSpeech, synset});
+                }
+            }
         }
-        return secret;
+        return senses;
     }
 
     // Whether a word of a hint is a form of the secret word: it begins with
@@ -263,27 +276,20 @@ Hints Dictionary::hintsFor(std::string_view word)
     const auto spelling = wndb::indexSpelling(word);
     if (!spelling)
         return {};
-    const auto secret = files_->secretWord(*spelling);
+    Files::SecretWord secret;
+    const auto senses = files_->sensesOf(*spelling, secret);
     const IsFormOfTheWord isForm = [&](std::string_view hintWord) { return files_->isFormOf(hintWord, secret); };
     std::optional<Hints> firstSense;
-    for (const PartOfSpeech partOfSpeech : wndb::partsOfSpeech) {
-        std::vector<std::uint64_t> triedSynsets;
-        for (const auto& form : files_->candidates(*spelling, partOfSpeech)) {
-            for (const std::uint64_t offset : files_->synsetsOf(form, partOfSpeech)) {
-                if (contains(triedSynsets, offset))
-                    continue;
-                triedSynsets.push_back(offset);
-                const auto synset = files_->synsetAt(offset, partOfSpeech);
-                if (!synset)
-                    continue;
-                const std::string definition = withoutExamples(synset->gloss);
-                Hints hints{masked(kindOfThing(synset->lexicographerFile), isForm), masked(definition, isForm)};
-                if (showsSomething(hints.maskedMeaning))
-                    return hints;
-                if (!firstSense)
-                    firstSense = Hints{std::move(hints.kindOfThing), {}};
-            }
-        }
+    for (const auto& [partOfSpeech, synsetOffset] : senses) {
+        const auto synset = files_->synsetAt(synsetOffset, partOfSpeech);
+        if (!synset)
+            continue;
+        const std::string definition = withoutExamples(synset->gloss);
+        Hints hints{masked(kindOfThing(synset->lexicographerFile), isForm), masked(definition, isForm)};
+        if (showsSomething(hints.maskedMeaning))
+            return hints;
+        if (!firstSense)
+            firstSense = Hints{std::move(hints.kindOfThing), {}};
     }
     return firstSense.value_or(Hints{});
 }
