@@ -65,9 +65,11 @@ public:
     // come from the word's most frequent sense: the first sense, in the
     // index's order (most frequent first), of the first part of speech in
     // the order of PartOfSpeech that has the word or one of its base forms,
-    // as lookUp orders its entries.  Across parts of speech the database's
-    // files give no counts to compare, and the order agrees with the first
-    // entry that the details of the revealed word show.  A sense whose
+    // as lookUp orders its entries.  The index files rank senses within a
+    // part of speech but give no counts to compare across them (only
+    // cntlist does, by sense keys that would have to be built for every
+    // sense), and this order agrees with the first entry that the details
+    // of the revealed word show.  A sense whose
     // masked meaning would show nothing but blanks and punctuation gives
     // way to the next sense (up to maxSensesPerEntry of each base form),
     // then to the next part of speech; with none left, the first sense's
