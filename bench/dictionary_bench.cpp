@@ -1,7 +1,8 @@
 // What a lookup in the installed dictionary costs: the time per word with
 // its base forms found, over 1,000 words spread evenly through the bundled
-// list, and the heap memory a lookup holds; then a dictionary whose index is
-// one 1 GB line.  Targets: median <= 1 ms per word, <= 1 MB held.
+// list, and the heap memory a lookup holds; the same for a word's hints; then
+// a dictionary whose index is one 1 GB line.  Targets: median <= 1 ms per
+// word, <= 1 MB held; median <= 5 ms per word's hints.
 //
 //   cmake --build build/bench --target dictionary_bench && build/bench/bench/dictionary_bench
 //
@@ -164,6 +165,17 @@ void MeaningOfEachWord(benchmark::State& state)
     timeEachWord(state, [](const std::string& word) { return dictionary::meaningOf(word).size(); });
 }
 BENCHMARK(MeaningOfEachWord)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the game does when the player asks a hint: open the dictionary, find
+// the word's most frequent sense, mask its kind and meaning.
+void HintsForEachWord(benchmark::State& state)
+{
+    timeEachWord(state, [](const std::string& word) {
+        const auto hints = dictionary::hintsFor(word);
+        return hints.kindOfThing.size() + hints.maskedMeaning.size();
+    });
+}
+BENCHMARK(HintsForEachWord)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One dictionary whose files stay open, as the word-list filter uses it.
 void LookUpWithOpenFiles(benchmark::State& state)

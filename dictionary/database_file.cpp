@@ -13,6 +13,9 @@ namespace {
 // What one read fetches at least: a probe of the binary search then finds
 // its whole line, and the next probes close by, in the same window.
 constexpr std::size_t windowBytes = 1024;
+// A file no bigger than this, as the exception lists are, is read whole when
+// first used: a hint looks every word of its text up in each of them.
+constexpr std::uint64_t wholeFileBytes = 64 * 1024;
 
 class PosixFile final : public RandomAccessFile {
 public:
@@ -66,11 +69,16 @@ std::string_view LineReader::bytesAt(std::uint64_t start, std::size_t length)
     const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - start));
     const bool inWindow = start >= windowStart_ && start - windowStart_ + wanted <= window_.size();
     if (!inWindow) {
-        window_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(std::max(wanted, windowBytes), size_ - start)));
-        window_.resize(file_->readAt(start, window_));
-        windowStart_ = start;
+        const bool wholeFile = size_ <= wholeFileBytes;
+        windowStart_ = wholeFile ? 0 : start;
+        window_.resize(static_cast<std::size_t>(
+            wholeFile ? size_ : std::min<std::uint64_t>(std::max(wanted, windowBytes), size_ - start)));
+        window_.resize(file_->readAt(windowStart_, window_));
     }
     const std::string_view window(window_);
+    // A file that shrank since it was opened gives a short read.
+    if (start - windowStart_ > window.size())
+        return {};
     return window.substr(static_cast<std::size_t>(start - windowStart_), wanted);
 }
 

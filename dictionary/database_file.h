@@ -1,7 +1,5 @@
 #pragma once
 
-#include "dictionary/dictionary.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/entry.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,31 +15,28 @@
 // a missing, damaged or hostile database simply gives no meaning.
 namespace dictionary {
 
-enum class PartOfSpeech { Noun, Verb, Adjective, Adverb };
+// What the dictionary tells of a secret word before it is found, without
+// naming it: every word that is a form of the secret word shows as "____".
+// The forms are the word and every base form the morphology gives it, any
+// word to which the morphology gives one of those as a base form, and any
+// word that begins with the first five letters (all, when it is shorter) of
+// the word or of one of its base forms in the index.  Either text is "" when
+// there is none.
+struct Hints {
+    // What kind of thing the word is, one sentence: "It is an animal."
+    std::string kindOfThing;
+    // What it means, without the database's example sentences.
+    std::string maskedMeaning;
 
-// "noun", "verb", "adjective", "adverb".
-std::string_view nameOf(PartOfSpeech partOfSpeech) noexcept;
-
-// At most this many senses of a base form are given, most frequent first.
-inline constexpr std::size_t maxSensesPerEntry = 3;
-// At most this many base forms of one part of speech are given (WordNet's
-// words have three at the most), which bounds what a damaged database can add.
-inline constexpr std::size_t maxEntriesPerPartOfSpeech = 4;
-
-// One base form of the word in one part of speech, with its senses' glosses
-// (the definition and any example sentences, as the database words them).
-struct Entry {
-    PartOfSpeech partOfSpeech = PartOfSpeech::Noun;
-    std::string baseForm;              // as in the database's index: lower case, '_' between words
-    std::vector<std::string> glosses;  // 1 to maxSensesPerEntry, most frequent sense first
-
-    friend bool operator==(const Entry&, const Entry&) = default;
+    friend bool operator==(const Hints&, const Hints&) = default;
 };
 
 // Where the database is looked for: the folder named by WNSEARCHDIR when it is
 // set and not empty, else /usr/share/wordnet.
 std::filesystem::path databaseFolder();
 
+// Declared in dictionary/database_file.h, which a caller that opens files
+// of its own includes.
 class RandomAccessFile;
 // Opens one file of the database by its name ("index.noun"), or gives
 // nullptr when there is no such file to read.
@@ -62,6 +61,21 @@ public:
     // first maxEntriesPerPartOfSpeech of them; empty for anything else.
     std::vector<Entry> lookUp(std::string_view word);
 
+    // The hints for a secret word, read from the database only now.  They
+    // come from the word's most frequent sense: the first sense, in the
+    // index's order (most frequent first), of the first part of speech in
+    // the order of PartOfSpeech that has the word or one of its base forms,
+    // as lookUp orders its entries.  The index files rank senses within a
+    // part of speech but give no counts to compare across them (only
+    // cntlist does, by sense keys that would have to be built for every
+    // sense), and this order agrees with the first entry that the details
+    // of the revealed word show.  A sense whose
+    // masked meaning would show nothing but blanks and punctuation gives
+    // way to the next sense (up to maxSensesPerEntry of each base form),
+    // then to the next part of speech; with none left, the first sense's
+    // kind is given alone.
+    Hints hintsFor(std::string_view word);
+
 private:
     struct Files;
     std::unique_ptr<Files> files_;
@@ -69,6 +83,9 @@ private:
 
 // Dictionary(databaseFolder()).lookUp(word).
 std::vector<Entry> lookUp(std::string_view word);
+
+// Dictionary(databaseFolder()).hintsFor(word).
+Hints hintsFor(std::string_view word);
 
 // The meaning as plain text for a box's details, one section per entry with
 // a blank line between sections; "" when there are no entries:

@@ -167,13 +167,13 @@ std::optional<IndexLine> parseIndexLine(std::string_view line, PartOfSpeech part
     return parsed;
 }
 
-std::optional<std::string_view> parseDataLine(std::string_view line, std::uint64_t offset,
-                                              PartOfSpeech partOfSpeech)
+std::optional<DataLine> parseDataLine(std::string_view line, std::uint64_t offset, PartOfSpeech partOfSpeech)
 {
     if (!startsWithAField(line))
         return std::nullopt;
     Fields fields(line);
-    if (decimal(fields.next()) != offset || !decimal(fields.next()))
+    const auto lexicographerFile = decimal(fields.next()) == offset ? decimal(fields.next()) : std::nullopt;
+    if (!lexicographerFile)
         return std::nullopt;
     const auto synsetType = fields.next();
     if (!synsetType || !isTypeOf(*synsetType, partOfSpeech))
@@ -187,7 +187,7 @@ std::optional<std::string_view> parseDataLine(std::string_view line, std::uint64
     gloss = last == std::string_view::npos ? std::string_view() : gloss.substr(0, last + 1);
     if (gloss.empty() || gloss.size() > maxGlossBytes || !isPrintableAscii(gloss))
         return std::nullopt;
-    return gloss;
+    return DataLine{*lexicographerFile, gloss};
 }
 
 std::vector<std::string_view> parseExceptionLine(std::string_view line)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dictionary/dictionary.h"
+#include "dictionary/entry.h"
 
 #include <array>
 #include <cstddef>
@@ -41,13 +41,21 @@ struct IndexLine {
 // lists synset_cnt offsets.  At most maxSensesPerEntry offsets are kept.
 std::optional<IndexLine> parseIndexLine(std::string_view line, PartOfSpeech partOfSpeech);
 
-// The gloss of a data file's line (the text after " | ", without the
-// trailing blanks); nullopt unless the line begins with offset (the synset's
-// own offset, so a seek into the middle of a line is refused), its ss_type
-// belongs to partOfSpeech, and the gloss is 1 to maxGlossBytes printable
-// ASCII characters.
-std::optional<std::string_view> parseDataLine(std::string_view line, std::uint64_t offset,
-                                              PartOfSpeech partOfSpeech);
+// What the game reads of a data file's line:
+//   synset_offset lex_filenum ss_type w_cnt word lex_id ... | gloss
+struct DataLine {
+    // The number of the lexicographer file that holds the synset, which
+    // lexnames(5) lists (0 to 44 in WordNet 3.0); any number of nine digits
+    // at most is taken, for the gloss's sake.
+    std::uint64_t lexicographerFile = 0;
+    // The text after " | ", without the trailing blanks.
+    std::string_view gloss;
+};
+// nullopt unless the line begins with offset (the synset's own offset, so a
+// seek into the middle of a line is refused), its ss_type belongs to
+// partOfSpeech, and the gloss is 1 to maxGlossBytes printable ASCII
+// characters.
+std::optional<DataLine> parseDataLine(std::string_view line, std::uint64_t offset, PartOfSpeech partOfSpeech);
 
 // The base forms of an exception line ("inflected base..."), at most
 // maxExceptionBaseForms; empty when the line has none.

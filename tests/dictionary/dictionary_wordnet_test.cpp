@@ -1,16 +1,30 @@
-// Lookups in the WordNet database as Debian's wordnet-base installs it, and
-// a meaning for every word of the bundled list.  Each test skips itself when
-// the database is not installed.
+// Lookups in the WordNet database as Debian's wordnet-base installs it, a
+// meaning for every word of the bundled list, and hints that never give away
+// a word of any list.  Each test skips itself when the database is not
+// installed.
 
 #include "dictionary/dictionary.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+namespace dictionary {
+// Shown when a row fails.
+void PrintTo(const Hints& hints, std::ostream* out)
+{
+    *out << "{\"" << hints.kindOfThing << "\", \"" << hints.maskedMeaning << "\"}";
+}
+}  // namespace dictionary
 
 namespace {
 
@@ -125,6 +139,146 @@ TEST(BundledWordList, EveryWordHasAMeaning)
     EXPECT_GT(words, 50'000U);
     EXPECT_TRUE(unexplained.empty()) << unexplained.size() << " words without a meaning, the first: "
                                      << unexplained.front();
+}
+
+struct InstalledHintsCase {
+    // CTest lists the row by its name.
+    friend void PrintTo(const InstalledHintsCase& row, std::ostream* out) { *out << row.name; }
+    const char* name;
+    const char* word;
+    dictionary::Hints expected;
+};
+
+class InstalledHints : public ::testing::TestWithParam<InstalledHintsCase> {};
+
+TEST_P(InstalledHints, AreTheKindAndMaskedMeaningOfTheMostFrequentSense)
+{
+    if (!isInstalled())
+        GTEST_SKIP() << "WordNet is not installed in " << installed;
+    EXPECT_EQ(dictionary::Dictionary(installed).hintsFor(GetParam().word), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordNet, InstalledHints,
+    ::testing::Values(
+        InstalledHintsCase{"Animal", "geese",
+                           {"It is an animal.",
+                            "web-footed long-necked typically gregarious migratory aquatic birds usually larger and "
+                            "less aquatic than ducks"}},
+        InstalledHintsCase{"VerbOfMotion", "ran",
+                           {"It is a word for an act of moving.",
+                            "move fast by using one's feet, with one foot off the ground at any given time"}},
+        InstalledHintsCase{"AdjectiveWithoutItsExample", "happiest",
+                           {"It is a word that describes something.",
+                            "enjoying or showing or marked by joy or pleasure"}},
+        InstalledHintsCase{"KindThatNamesTheWord", "drinks",
+                           {"It is a food or a ____.", "a single serving of a beverage"}},
+        InstalledHintsCase{"NoEntry", "qzxv", {}}),
+    caseName);
+
+// The runs of letters a-z in either case in text.
+std::vector<std::string> wordsIn(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    if (!word.empty())
+        words.push_back(std::move(word));
+    return words;
+}
+
+// Every word of letters in a word list: the list is read more loosely than
+// the game reads it, so every word the game can draw is among them.
+std::vector<std::string> wordsOfList(const std::filesystem::path& list)
+{
+    std::ifstream in(list, std::ios::binary);
+    return wordsIn(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+}
+
+std::string lowerCase(std::string_view word)
+{
+    std::string lower(word);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+// A word's forms as the dictionary's lookups give them, independently of
+// how the hints mask: the word in lower case and the base forms of its
+// entries.  Kept by word, as glosses share most of their words.
+class FormsOfWords {
+public:
+    explicit FormsOfWords(const std::filesystem::path& folder) : database_(folder) {}
+
+    const std::set<std::string>& of(const std::string& lowerCaseWord)
+    {
+        auto [known, added] = forms_.try_emplace(lowerCaseWord);
+        if (added) {
+            known->second.insert(lowerCaseWord);
+            for (const auto& entry : database_.lookUp(lowerCaseWord))
+                known->second.insert(entry.baseForm);
+        }
+        return known->second;
+    }
+
+private:
+    dictionary::Dictionary database_;
+    std::unordered_map<std::string, std::set<std::string>> forms_;
+};
+
+// The first word of hint that gives secret away: it shares a form with
+// secret, or the two share their first five letters.
+std::optional<std::string> leakIn(const std::string& hint, const std::string& secret, FormsOfWords& forms)
+{
+    const std::string lowerSecret = lowerCase(secret);
+    const auto& secretForms = forms.of(lowerSecret);
+    for (const auto& word : wordsIn(hint)) {
+        const std::string lower = lowerCase(word);
+        const bool sameStart = lower.size() >= 5 && lowerSecret.size() >= 5 && lower.compare(0, 5, lowerSecret, 0, 5) == 0;
+        const auto& wordForms = forms.of(lower);
+        const bool sharedForm = std::any_of(wordForms.begin(), wordForms.end(),
+                                            [&](const std::string& form) { return secretForms.contains(form); });
+        if (sameStart || sharedForm)
+            return word;
+    }
+    return std::nullopt;
+}
+
+// Every list that words/data holds, the bundled one and the levels' alike.
+TEST(HintsOfEveryListedWord, NeverShowTheWordOrAFormOfIt)
+{
+    if (!isInstalled())
+        GTEST_SKIP() << "WordNet is not installed in " << installed;
+    std::set<std::string> secrets;
+    std::size_t lists = 0;
+    for (const auto& file : std::filesystem::directory_iterator(WORD_LISTS_FOLDER)) {
+        if (file.path().extension() != ".txt")
+            continue;
+        ++lists;
+        for (auto& word : wordsOfList(file.path()))
+            secrets.insert(std::move(word));
+    }
+    ASSERT_GT(lists, 0U) << "no word list in " << WORD_LISTS_FOLDER;
+    dictionary::Dictionary database(installed);
+    FormsOfWords forms(installed);
+    std::size_t withMeaning = 0;
+    for (const auto& secret : secrets) {
+        const dictionary::Hints hints = database.hintsFor(secret);
+        withMeaning += hints.maskedMeaning.empty() ? 0 : 1;
+        for (const std::string* hint : {&hints.kindOfThing, &hints.maskedMeaning}) {
+            if (const auto leak = leakIn(*hint, secret, forms))
+                FAIL() << "the hint of \"" << secret << "\" shows \"" << *leak << "\": " << *hint;
+        }
+    }
+    // Most words have a meaning to hint: a masking that blanks too much shows here.
+    EXPECT_GT(withMeaning, secrets.size() * 99 / 100) << withMeaning << " of " << secrets.size();
 }
 
 }  // namespace

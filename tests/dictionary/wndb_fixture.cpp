@@ -95,19 +95,60 @@ Files smallDatabase()
     return builder.files();
 }
 
+Files hintDatabase()
+{
+    struct Sense {
+        PartOfSpeech partOfSpeech;
+        std::string_view lemma;
+        int lexicographerFile;
+        std::string_view gloss;
+    };
+    using enum PartOfSpeech;
+    // Each lemma's senses, most frequent first.
+    const std::vector<Sense> senses{
+        {Noun, "goose", 5, "a Goose, gooseberry eater; geese and geesewards goosing a gosling; \"the geese honked\""},
+        {Noun, "fiddle", 18, "Fiddles (fiddle)"},
+        {Noun, "fiddle", 6, "a bowed stringed instrument"},
+        {Noun, "hurry", 4, "hurrying; \"in a hurry\""},
+        {Verb, "hurry", 38, "move very fast; \"don't hurry; it is early\"; \"hurry up\""},
+        {Adjective, "tall", 0, "great in height; \"tall people\"; \"tall buildings\""},
+        {Adverb, "fast", 2, "quickly; without delay"},
+        {Noun, "drink", 13, "a serving of a beverage"},
+        {Noun, "widget", 77, "a small device, a widgeon's toy"},
+        {Noun, "echo", 11, "echoes"},
+        {Noun, "echo", 19, "(Echo; echoing)"},
+    };
+    DatabaseBuilder builder;
+    for (auto first = senses.begin(); first != senses.end();) {
+        const auto end = std::find_if(first, senses.end(), [&](const Sense& sense) {
+            return sense.partOfSpeech != first->partOfSpeech || sense.lemma != first->lemma;
+        });
+        std::vector<std::uint64_t> offsets;
+        for (auto sense = first; sense != end; ++sense)
+            offsets.push_back(builder.addSynset(sense->partOfSpeech, sense->lemma, sense->gloss, sense->lexicographerFile));
+        builder.addLemma(first->partOfSpeech, first->lemma, offsets);
+        first = end;
+    }
+    builder.addException(Noun, "geese", "goose");
+    return builder.files();
+}
+
 std::string licenceLines()
 {
     return "  1 This fixture stands in for a dictionary's licence lines.  \n"
            "  2 They begin with two spaces and sort before every lemma.  \n";
 }
 
-std::uint64_t DatabaseBuilder::addSynset(PartOfSpeech partOfSpeech, std::string_view word, std::string_view gloss)
+std::uint64_t DatabaseBuilder::addSynset(PartOfSpeech partOfSpeech, std::string_view word, std::string_view gloss,
+                                         int lexicographerFile)
 {
     std::string& data = data_[partOfSpeech];
     if (data.empty())
         data = licenceLines();
     const std::uint64_t offset = data.size();
-    data += eightDigits(offset) + " 05 " + posLetter(partOfSpeech) + " 01 " + std::string(word) +
+    char lexicographerDigits[16];
+    std::snprintf(lexicographerDigits, sizeof lexicographerDigits, "%02d", lexicographerFile);
+    data += eightDigits(offset) + " " + lexicographerDigits + " " + posLetter(partOfSpeech) + " 01 " + std::string(word) +
             " 0 001 @ 00001740 n 0000 | " + std::string(gloss) + "  \n";
     return offset;
 }

@@ -20,8 +20,10 @@ using Files = std::map<std::string, std::string, std::less<>>;
 // is called.
 class DatabaseBuilder {
 public:
-    // Adds a synset of one word to data.<pos> and gives its offset.
-    std::uint64_t addSynset(PartOfSpeech partOfSpeech, std::string_view word, std::string_view gloss);
+    // Adds a synset of one word to data.<pos> and gives its offset; the
+    // lexicographer file is noun.animal's unless told (lexnames(5)).
+    std::uint64_t addSynset(PartOfSpeech partOfSpeech, std::string_view word, std::string_view gloss,
+                            int lexicographerFile = 5);
     // Adds an index line listing these synsets, most frequent first.
     void addLemma(PartOfSpeech partOfSpeech, std::string_view lemma, const std::vector<std::uint64_t>& offsets);
     // addSynset for each gloss, then addLemma for them all.
@@ -45,6 +47,17 @@ private:
 Files smallDatabase();
 // The gloss of sense (1, 2, ...) of lemma in smallDatabase().
 std::string glossOf(std::string_view lemma, PartOfSpeech partOfSpeech, int sense);
+
+// Words whose senses test the hints, with WordNet's lexicographer files:
+//   noun goose (05, the animal's; its gloss has a word for each masking rule
+//     and an example sentence), noun fiddle (06: its first sense masks to
+//     nothing but blanks, its second does not), noun hurry (04: its one sense
+//     masks to blanks) and verb hurry (38, with examples), adjective tall (00),
+//     adverb fast (02), noun drink (13, whose kind names a drink), noun widget
+//     (77, a file that lexnames(5) does not list; "widgeon" in its gloss),
+//     noun echo (11: every sense masks to blanks)
+//   exceptions: noun geese -> goose
+Files hintDatabase();
 
 // The licence lines that open the index and data files.
 std::string licenceLines();

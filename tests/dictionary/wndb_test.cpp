@@ -73,16 +73,18 @@ struct DataCase {
     std::uint64_t offset;
     dictionary::PartOfSpeech partOfSpeech;
     std::optional<std::string> gloss;  // nullopt: refused
+    std::uint64_t lexicographerFile = 0;
 };
 
 class DataLines : public ::testing::TestWithParam<DataCase> {};
 
-TEST_P(DataLines, GiveTheGlossOrAreRefused)
+TEST_P(DataLines, GiveTheGlossAndLexicographerFileOrAreRefused)
 {
-    const auto gloss = parseDataLine(GetParam().line, GetParam().offset, GetParam().partOfSpeech);
-    EXPECT_EQ(gloss.has_value(), GetParam().gloss.has_value());
-    if (gloss && GetParam().gloss) {
-        EXPECT_EQ(*gloss, *GetParam().gloss);
+    const auto synset = parseDataLine(GetParam().line, GetParam().offset, GetParam().partOfSpeech);
+    EXPECT_EQ(synset.has_value(), GetParam().gloss.has_value());
+    if (synset && GetParam().gloss) {
+        EXPECT_EQ(synset->gloss, *GetParam().gloss);
+        EXPECT_EQ(synset->lexicographerFile, GetParam().lexicographerFile);
     }
 }
 
@@ -92,15 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
     Wndb, DataLines,
     ::testing::Values(
         DataCase{"Noun", "01855672 05 n 01 goose 0 002 @ 01846331 n 0000 | a bird; \"a goose\"  ", 1855672, Noun,
-                 "a bird; \"a goose\""},
+                 "a bird; \"a goose\"", 5},
         DataCase{"VerbWithFrames", "01926311 38 v 01 run 0 001 @ 01835496 v 0000 01 + 02 00 | move fast  ", 1926311,
-                 Verb, "move fast"},
+                 Verb, "move fast", 38},
         DataCase{"AdjectiveSatellite", "01384438 00 s 01 big 0 001 & 01382086 a 0000 | significant  ", 1384438,
-                 Adjective, "significant"},
-        DataCase{"Adverb", "00086000 02 r 01 fast 0 000 | quickly  ", 86000, Adverb, "quickly"},
+                 Adjective, "significant", 0},
+        DataCase{"Adverb", "00086000 02 r 01 fast 0 000 | quickly  ", 86000, Adverb, "quickly", 2},
         DataCase{"GlossOfMaxLength", "00000001 05 n 01 w 0 000 | " + std::string(maxGlossBytes, 'x'), 1, Noun,
-                 std::string(maxGlossBytes, 'x')},
-        DataCase{"BarInsideTheGloss", "00000001 05 n 01 w 0 000 | either | or  ", 1, Noun, "either | or"},
+                 std::string(maxGlossBytes, 'x'), 5},
+        DataCase{"BarInsideTheGloss", "00000001 05 n 01 w 0 000 | either | or  ", 1, Noun, "either | or", 5},
+        // The gloss is worth showing even when the hint of its file is not.
+        DataCase{"LexicographerFileLexnamesDoesNotList", "00000001 77 n 01 w 0 000 | a thing  ", 1, Noun, "a thing", 77},
+        DataCase{"LexicographerFileNotANumber", "00000001 n5 n 01 w 0 000 | a thing  ", 1, Noun, std::nullopt},
+        DataCase{"LexicographerFileMissing", "00000001", 1, Noun, std::nullopt},
         DataCase{"OtherOffset", "01855672 05 n 01 goose 0 000 | a bird  ", 1855673, Noun, std::nullopt},
         DataCase{"MiddleOfALine", "672 05 n 01 goose 0 000 | a bird  ", 1855672, Noun, std::nullopt},
         DataCase{"OtherPartOfSpeech", "01855672 05 n 01 goose 0 000 | a bird  ", 1855672, Verb, std::nullopt},

@@ -2,11 +2,13 @@
 
 #include "dictionary/database_file.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/hint_text.h"
 #include "dictionary/wndb.h"
 #include "tests/dictionary/wndb_fixture.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <vector>
 
@@ -123,8 +125,9 @@ std::optional<std::string> checkParsers(const FileSection& section, std::string_
             }
             break;
         case FileKind::Data:
-            if (const auto gloss = wndb::parseDataLine(line.text, line.start, section.partOfSpeech)) {
-                if (gloss->empty() || gloss->size() > wndb::maxGlossBytes || !isPrintableAscii(*gloss))
+            if (const auto synset = wndb::parseDataLine(line.text, line.start, section.partOfSpeech)) {
+                const std::string_view gloss = synset->gloss;
+                if (gloss.empty() || gloss.size() > wndb::maxGlossBytes || !isPrintableAscii(gloss))
                     return section.name + ": a gloss that is empty, too long or not printable";
             }
             break;
@@ -165,6 +168,39 @@ std::optional<std::string> checkEntries(std::string_view word, const std::vector
     return std::nullopt;
 }
 
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+std::optional<std::string> checkHints(std::string_view word, const std::vector<Entry>& entries, const Hints& hints)
+{
+    const std::string about = "the hints of \"" + std::string(word) + "\": ";
+    if (entries.empty() && hints != Hints{})
+        return about + "given without an entry";
+    if (!hints.maskedMeaning.empty() && !showsSomething(hints.maskedMeaning))
+        return about + "a meaning of nothing but blanks";
+    const std::string start = lowerCase(word.substr(0, 5));
+    for (const std::string_view hint : {std::string_view(hints.kindOfThing), std::string_view(hints.maskedMeaning)}) {
+        if (!isPrintableAscii(hint) || hint.size() > wndb::maxGlossBytes * maskedWord.size())
+            return about + "a hint that is too long or not printable";
+        std::string hintWord;
+        for (const char c : std::string(hint) + ' ') {
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                hintWord += c;
+                continue;
+            }
+            if (!hintWord.empty() && !start.empty() && lowerCase(hintWord).starts_with(start))
+                return about + "shows \"" + hintWord + "\"";
+            hintWord.clear();
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> findBrokenRule(std::string_view input)
@@ -190,6 +226,11 @@ std::optional<std::string> findBrokenRule(std::string_view input)
             return broken;
         if (Dictionary(fixture::memoryOpener(files)).lookUp(word) != entries)
             return "looking up \"" + std::string(word) + "\" with fresh files gave other entries";
+        const auto hints = used.hintsFor(word);
+        if (auto broken = checkHints(word, entries, hints))
+            return broken;
+        if (Dictionary(fixture::memoryOpener(files)).hintsFor(word) != hints)
+            return "the hints of \"" + std::string(word) + "\" with fresh files are others";
     }
     return std::nullopt;
 }

@@ -21,7 +21,10 @@ inline constexpr std::string_view sectionSeparator = "\n%%\n";
 //   printable gloss of bounded length, a bounded number of base forms);
 // - a lookup gives well-formed entries, at most maxEntriesPerPartOfSpeech
 //   of a part of speech, the same with fresh files as with files already
-//   used for other words, and details exactly when it gives entries.
+//   used for other words, and details exactly when it gives entries;
+// - its hints are the same with fresh files as with used ones, none without
+//   an entry, no meaning of blanks alone, and no word in them that begins
+//   with the word's first five letters.
 std::optional<std::string> findBrokenRule(std::string_view input);
 
 }  // namespace dictionary::checks

@@ -1,0 +1,137 @@
+#include "dictionary/hint_text.h"
+
+#include "game/word_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace dictionary {
+
+namespace {
+
+// One sentence for each file that lexnames(5) lists, in the order of their
+// numbers; each says what the file's senses have in common as a player
+// would put it.
+constexpr std::array<std::string_view, 45> kindsOfThing{
+    "It is a word that describes something.",                     // adj.all
+    "It is a word that says what something has to do with.",      // adj.pert
+    "It is a word that tells how, when or where.",                // adv.all
+    "It is a name for one of the broadest kinds of thing.",       // noun.Tops
+    "It is an act or an action.",                                 // noun.act
+    "It is an animal.",                                           // noun.animal
+    "It is something made by people.",                            // noun.artifact
+    "It is a quality of a person or a thing.",                    // noun.attribute
+    "It is a part of the body.",                                  // noun.body
+    "It is something of the mind: a thought, an idea or knowledge.",  // noun.cognition
+    "It is a way of telling: words, signs or messages.",          // noun.communication
+    "It is something that happens.",                              // noun.event
+    "It is a feeling.",                                           // noun.feeling
+    "It is a food or a drink.",                                   // noun.food
+    "It is a group of people or things.",                         // noun.group
+    "It is a place.",                                             // noun.location
+    "It is a reason or a goal for doing something.",              // noun.motive
+    "It is a natural thing, not made by people.",                 // noun.object
+    "It is a person.",                                            // noun.person
+    "It is a force or a happening of nature.",                    // noun.phenomenon
+    "It is a plant.",                                             // noun.plant
+    "It is something owned, or something given, bought or sold.", // noun.possession
+    "It is a process of nature or of the body.",                  // noun.process
+    "It is an amount or a unit of measure.",                      // noun.quantity
+    "It is a relation between people, things or ideas.",          // noun.relation
+    "It is a shape.",                                             // noun.shape
+    "It is a state or a condition.",                              // noun.state
+    "It is a substance or a material.",                           // noun.substance
+    "It is a time or a span of time.",                            // noun.time
+    "It is a word for caring for the body: washing, dressing and the like.",  // verb.body
+    "It is a word for a change.",                                 // verb.change
+    "It is a word for an act of thinking.",                       // verb.cognition
+    "It is a word for an act of telling or asking.",              // verb.communication
+    "It is a word for fighting or playing a sport.",              // verb.competition
+    "It is a word for eating, drinking or using up.",             // verb.consumption
+    "It is a word for an act of touching or hitting.",            // verb.contact
+    "It is a word for an act of making something.",               // verb.creation
+    "It is a word for having a feeling.",                         // verb.emotion
+    "It is a word for an act of moving.",                         // verb.motion
+    "It is a word for seeing, hearing or sensing.",               // verb.perception
+    "It is a word for having, giving or taking.",                 // verb.possession
+    "It is a word for something people do together.",            // verb.social
+    "It is a word for being or having.",                          // verb.stative
+    "It is a word for the weather.",                              // verb.weather
+    "It is a word that describes something by what was done to it.",  // adj.ppl
+};
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The parts of text between the ';' that stand outside double quotes.
+std::vector<std::string_view> partsBetweenSemicolons(std::string_view text)
+{
+    std::vector<std::string_view> parts;
+    bool quoted = false;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '"')
+            quoted = !quoted;
+        else if (text[at] == ';' && !quoted) {
+            parts.push_back(text.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+std::string_view kindOfThing(std::uint64_t lexicographerFile) noexcept
+{
+    return lexicographerFile < kindsOfThing.size() ? kindsOfThing[lexicographerFile] : std::string_view();
+}
+
+std::string withoutExamples(std::string_view gloss)
+{
+    std::string definition;
+    for (const std::string_view part : partsBetweenSemicolons(gloss)) {
+        const std::string_view kept = trimmed(part);
+        if (kept.empty() || kept.front() == '"')
+            continue;
+        if (!definition.empty())
+            definition += "; ";
+        definition += kept;
+    }
+    return definition;
+}
+
+std::string masked(std::string_view text, const IsFormOfTheWord& isFormOfTheWord)
+{
+    std::string result;
+    result.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (!game::isAsciiLetter(text[at])) {
+            result += text[at++];
+            continue;
+        }
+        const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                                      [](char c) { return !game::isAsciiLetter(c); }) - text.begin();
+        const std::string_view word = text.substr(at, static_cast<std::size_t>(end) - at);
+        result += isFormOfTheWord(word) ? maskedWord : word;
+        at = static_cast<std::size_t>(end);
+    }
+    return result;
+}
+
+bool showsSomething(std::string_view maskedText) noexcept
+{
+    return std::any_of(maskedText.begin(), maskedText.end(), [](char c) {
+        return game::isAsciiLetter(c) || (c >= '0' && c <= '9');
+    });
+}
+
+}  // namespace dictionary
