@@ -83,11 +83,14 @@ def version_without_display(program):
 
 def usage_errors_without_display(program):
     for arguments, message in (
-            (["--bogus"], "hang-pindle: Unknown option 'bogus'."),
-            (["--word-list"], "hang-pindle: Missing value after '--word-list'."),
-            (["stray"], "hang-pindle: Unexpected argument 'stray'."),
+            (["--bogus"], "hang-pindle: unknown option '--bogus'"),
+            (["--check-word", "list.txt"], "hang-pindle: unknown option '--check-word'\nDid you mean '--check-words'?"),
+            (["-platform", "offscreen"], "hang-pindle: unknown option '-platform'"),
+            (["--word-list"], "hang-pindle: option '--word-list' needs a FILE"),
+            (["--help=all"], "hang-pindle: option '--help' takes no value"),
+            (["stray"], "hang-pindle: unexpected argument 'stray'"),
             (["--word-list", "a", "--check-words", "b"],
-             "hang-pindle: --word-list and --check-words cannot be used together.")):
+             "hang-pindle: --word-list and --check-words cannot be used together")):
         out = expect(program, arguments, 2, stderr=f"{message}\n{TRY_HELP}\n")
         check(out == "", f"{arguments}: a usage error printed to standard output: {out!r}")
 
