@@ -1,5 +1,6 @@
 #include "startup/command_line.h"
 #include "startup/main_window_opener.h"
+#include "startup/no_display.h"
 #include "startup/splash_window.h"
 #include "startup/word_list_location.h"
 
@@ -23,7 +24,9 @@ int main(int argc, char* argv[])
 
     // Qt sees only the program's name: the options above are the game's own.
     int programNameOnly = argc > 0 ? 1 : 0;
+    startup::exitIfNoDisplayOpens();
     QApplication application(programNameOnly, argv);
+    startup::displayOpened();
     startup::prepareApplication();
     QApplication::setApplicationName(QStringLiteral("Hang Pindle"));
     QApplication::setApplicationVersion(QStringLiteral(HANG_PINDLE_VERSION_TEXT));
