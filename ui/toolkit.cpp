@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -40,12 +41,29 @@ EndProgramHandler& endProgramHandler()
 // the close button; a stray Esc would then end the game.  A question box
 // answers only with the button the player pressed.  A box with one OK button
 // closes on Esc and on its close button as usual.
+// The window a box stands over: the active one, else the game's main window.
+// Between two boxes no window is active until the window system gives the
+// focus back, and a box made then would stand alone, centred on the screen.
+QWidget* ownerOfBox()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window) != nullptr)
+            return window;
+    }
+    return nullptr;
+}
+
 class GameBox final : public QMessageBox {
 public:
     explicit GameBox(bool asksYesOrNo)
-        : QMessageBox(QApplication::activeWindow())
+        : QMessageBox(ownerOfBox())
         , asksYesOrNo_(asksYesOrNo)
     {
+        // A box without an owner would otherwise take the application's
+        // icon, which the game leaves unset: the desktop's generic one.
+        setWindowIcon(programIcon());
     }
 
 protected:
