@@ -154,6 +154,7 @@ game::Answer showRealMessage(const game::Message& message)
         box.setEscapeButton(QMessageBox::Ok);
     }
     layOutBox(box, QString::fromStdString(message.prompt));
+    layOutDetails(box);
     box.exec();
 
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
