@@ -40,7 +40,8 @@ of 1 to 12 letters a to z or A to Z are played.
 
 Exit status:
   0  the game ended, or --check-words found a list the game can play;
-  1  --check-words found no playable entry in the list;
+  1  --check-words found no playable entry in the list, or no display
+     could be opened;
   2  a usage error, or a word list that cannot be read.
 
 The manual page hang-pindle(6) tells more.
