@@ -11,11 +11,14 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QString>
 #include <QTextEdit>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "ui/box_layout.h"
@@ -67,6 +70,21 @@ public:
     }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        shownCentre_ = frameGeometry().center().x();
+    }
+
+    // Opening or closing the details changes the box's width; it keeps the
+    // centre it was shown with, and so stays over the main window.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMessageBox::resizeEvent(event);
+        if (shownCentre_ && event->size().width() != event->oldSize().width())
+            move(*shownCentre_ - frameGeometry().width() / 2, y());
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         if (asksYesOrNo_ && event->matches(QKeySequence::Cancel)) {
@@ -89,6 +107,7 @@ protected:
 
 private:
     bool asksYesOrNo_;
+    std::optional<int> shownCentre_;
 };
 
 QMessageBox::Icon iconFor(game::MessageStyle style)

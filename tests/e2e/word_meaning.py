@@ -91,6 +91,8 @@ def give_up_shows_the_words_meaning(program, screenshot=None):
                 (w for w in desktop.windows_named("^THE WORD$") if w.height > box.height), None))
             check(opened.width == MAIN_CLIENT_WIDTH,
                   f"open, the box is {opened.width} wide, not as wide as the main window ({MAIN_CLIENT_WIDTH})")
+            check(abs((opened.x + opened.width / 2) - (box.x + box.width / 2)) <= 1,
+                  f"the box did not keep its centre as it grew: from {box} to {opened}")
             check(box_buttons(reader) == ["OK", "Hide Details..."], f"the buttons read {box_buttons(reader)}")
             if screenshot:
                 desktop.screenshot(screenshot)
