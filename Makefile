@@ -1,5 +1,6 @@
 # The two set-up commands: `make run` and `make test`.  Both install what is
-# missing first (scripts/install-deps), then configure and build.
+# missing first (scripts/install-deps): `make run` only what building and
+# playing need, `make test` what the tests add too.
 
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
@@ -14,14 +15,22 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:che
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(CURDIR)/tests/sanitizers/ubsan.supp
 PROGRAM := $(RELEASE_DIR)/bin/hang-pindle
 
-.PHONY: deps run build test bench package clean
+.PHONY: run-deps test-deps run build test bench package clean
 
-deps:
-	@scripts/install-deps
+run-deps:
+	@scripts/install-deps run
 
-build: deps
+test-deps:
+	@scripts/install-deps test
+
+# The release build, as played and as packaged.
+define release_build
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
+endef
+
+build: run-deps
+	$(release_build)
 
 run: build
 	$(PROGRAM)
@@ -35,11 +44,11 @@ define build_and_test
 endef
 
 # The suite runs twice: as built for play, then under the sanitizers.
-test: deps
+test: test-deps
 	$(call build_and_test,$(TEST_DIR))
 	$(call build_and_test,$(ASAN_DIR),-DHANG_PINDLE_SANITIZE=ON,$(SANITIZER_ENV))
 
-bench: deps
+bench: test-deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DHANG_PINDLE_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/word_list_bench
@@ -51,7 +60,8 @@ bench: deps
 	bench/launch_to_splash.py $(BENCH_DIR)/bin/hang-pindle $(BENCH_DIR)/bench/minimal_window
 
 # The Debian package of the release build, in $(PACKAGE_DIR).
-package: build
+package: test-deps
+	$(release_build)
 	rm -rf $(PACKAGE_DIR)
 	cpack -G DEB --config $(RELEASE_DIR)/CPackConfig.cmake -B $(PACKAGE_DIR)
 	rm -rf $(PACKAGE_DIR)/_CPack_Packages

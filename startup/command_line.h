@@ -11,12 +11,12 @@
 namespace startup {
 
 enum class CommandLineAction {
-    Play,         // open the splash and play
-    CheckWords,   // report on a word list and exit, with no window
+    Play,            // open the splash and play
+    CheckWords,      // report on a word list and exit, with no window
     ShowStatistics,  // print the statistics of the record of play and exit, with no window
-    ShowHelp,     // print `text` to standard output and exit with 0
-    ShowVersion,  // likewise
-    UsageError,   // print `text` to standard error and exit with 2
+    ShowHelp,        // print `text` to standard output and exit with 0
+    ShowVersion,     // likewise
+    UsageError,      // print `text` to standard error and exit with 2
 };
 
 struct CommandLine {
@@ -26,6 +26,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> file;
     // ShowHelp, ShowVersion, UsageError: what to print, whole lines.
     std::string text;
+    // Play, ShowStatistics: the level named by --level, for this run only.
+    std::optional<game::Level> level{};
 };
 
 // What the arguments ask for; arguments[0] is the program as it was started.
@@ -40,9 +42,10 @@ CommandLine commandLineOf(int argc, char* argv[]);
 // Carries out every action but Play: prints what it asks for and returns the
 // exit status.  A word list or a record of play that cannot be read is one
 // line on standard error and status 2; otherwise the report goes to
-// standard output.  ShowStatistics tells the figures of `statisticsLevel`
-// (the level the player last chose) beside those of all levels together.
-int runWithoutWindow(const CommandLine& commandLine, game::Level statisticsLevel = game::Level::All);
+// standard output.  ShowStatistics tells the figures of the level named by
+// --level, else of `savedLevel` (the level the player last chose), beside
+// those of all levels together.
+int runWithoutWindow(const CommandLine& commandLine, game::Level savedLevel = game::Level::All);
 
 // For Play: false when --word-list names a file that cannot be opened, after
 // saying so in one line on standard error; the program then exits with 2

@@ -1,5 +1,6 @@
 #include "startup/command_line.h"
 #include "startup/main_window_opener.h"
+#include "startup/no_display.h"
 #include "startup/splash_window.h"
 #include "startup/word_list_location.h"
 #include "ui/settings.h"
@@ -13,9 +14,11 @@
 int main(int argc, char* argv[])
 {
     // Everything but play is decided from the arguments alone, before any
-    // window system is touched: help, the version, usage errors and the
-    // word-list check need no display.
+    // window system is touched: help, the version, usage errors, the
+    // word-list check and the statistics need no display.
     const startup::CommandLine commandLine = startup::commandLineOf(argc, argv);
+    if (commandLine.action == startup::CommandLineAction::ShowStatistics)
+        return startup::runWithoutWindow(commandLine, commandLine.level ? *commandLine.level : ui::savedLevel());
     if (commandLine.action != startup::CommandLineAction::Play)
         return startup::runWithoutWindow(commandLine);
     if (!startup::namedWordListOpens(commandLine))
@@ -25,17 +28,21 @@ int main(int argc, char* argv[])
 
     // Qt sees only the program's name: the options above are the game's own.
     int programNameOnly = argc > 0 ? 1 : 0;
+    startup::exitIfNoDisplayOpens();
     QApplication application(programNameOnly, argv);
+    startup::displayOpened();
     ui::prepareApplication();
 
     // Each window is created on first use and lives until the program ends.
     std::unique_ptr<ui::HangPersonWindow> frmHangPerson;
-    // A list named on the command line is played whole, whatever level was saved.
-    const bool listNamed = commandLine.file.has_value();
-    startup::SplashWindow frmSplash([&frmHangPerson, &wordListFile, listNamed] {
-        return startup::openMainWindow(
-            frmHangPerson,
-            {.wordListFile = wordListFile, .level = listNamed ? game::Level::All : ui::savedLevel()});
+    // The level: --level's for this run, else All for a list named with
+    // --word-list, which is played whole, else the one the player saved.
+    // The settings are read at the hand-over, not before the splash shows.
+    const startup::CommandLine* const asked = &commandLine;
+    startup::SplashWindow frmSplash([&frmHangPerson, &wordListFile, asked] {
+        const game::Level level =
+            asked->level ? *asked->level : (asked->file ? game::Level::All : ui::savedLevel());
+        return startup::openMainWindow(frmHangPerson, {.wordListFile = wordListFile, .level = level});
     });
     frmSplash.showCentred();
     return QApplication::exec();

@@ -3,12 +3,18 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QRect>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "ui/twips.h"
@@ -105,7 +111,46 @@ int titleRoom(const QString& title)
     return metrics.horizontalAdvance(title) + 6 * metrics.height();
 }
 
+// The height the screen leaves for a box's details field: the screen's
+// free height less the rest of the box and a title bar, which the box
+// cannot measure: two lines of the title font leave it room.
+int roomForDetails(const QMessageBox& box, const QWidget& details, const QTextEdit& field)
+{
+    const QScreen* screen = box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return field.minimumHeight();
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const int aroundField = details.minimumSizeHint().height() - field.minimumHeight();
+    const int restOfBox = box.layout()->totalMinimumSize().height() + box.layout()->spacing() + aroundField;
+    return screen->availableGeometry().height() - restOfBox - 2 * title.height();
+}
+
 }  // namespace
+
+void layOutDetails(QMessageBox& box)
+{
+    auto* field = box.findChild<QTextEdit*>();
+    if (field == nullptr || field->parentWidget() == nullptr || box.layout() == nullptr)
+        return;
+    const QMargins margins = box.layout()->contentsMargins();
+    const int width = twips::toPixels(widestBoxTwips) - margins.left() - margins.right();
+    field->setLineWrapMode(QTextEdit::WidgetWidth);
+    field->setWordWrapMode(QTextOption::WordWrap);
+    field->setMinimumWidth(width);
+    const int frames = 2 * field->frameWidth();
+    // Measured on a copy: the field lays out its own text a part at a time.
+    const std::unique_ptr<QTextDocument> text(field->document()->clone());
+    text->setTextWidth(width - frames);
+    const int wholeText = static_cast<int>(std::ceil(text->size().height())) + frames;
+    const int room = std::max(roomForDetails(box, *field->parentWidget(), *field),
+                              field->fontMetrics().lineSpacing() + frames);
+    field->setFixedHeight(std::min(wholeText, room));
+    // While the box grows, the field passes through narrower widths, where
+    // the text is taller and a scroll bar comes; it would stay, and narrow
+    // the text that fits without it.  Only a text taller than the room
+    // scrolls.
+    field->setVerticalScrollBarPolicy(wholeText <= room ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
 
 QStringList wrappedLine(const QString& line, const QFontMetrics& metrics, int room)
 {

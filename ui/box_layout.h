@@ -19,6 +19,13 @@ inline constexpr int widestBoxTwips = 7620;
 // icon and buttons, before it is shown.
 void layOutBox(QMessageBox& box, const QString& prompt);
 
+// The box's details, when it has any: shown, the box is as wide as the main
+// window and the details field shows the whole text, wrapped at words, as
+// high as the screen leaves room for below the rest of the box; a longer
+// text scrolls.  Hidden, they take no room, and the box is as layOutBox()
+// made it.  Call it after layOutBox().
+void layOutDetails(QMessageBox& box);
+
 // `line` (one line of a prompt, without CR LF) broken at blanks into lines
 // no wider than `room` pixels in `metrics`: as few lines as fit, and of those
 // the most even, so that a sentence breaks into phrases, not a full line and

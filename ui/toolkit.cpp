@@ -9,12 +9,16 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QString>
 #include <QTextEdit>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 #include "ui/box_layout.h"
@@ -41,15 +45,47 @@ EndProgramHandler& endProgramHandler()
 // the close button; a stray Esc would then end the game.  A question box
 // answers only with the button the player pressed.  A box with one OK button
 // closes on Esc and on its close button as usual.
+// The window a box stands over: the active one, else the game's main window.
+// Between two boxes no window is active until the window system gives the
+// focus back, and a box made then would stand alone, centred on the screen.
+QWidget* ownerOfBox()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window) != nullptr)
+            return window;
+    }
+    return nullptr;
+}
+
 class GameBox final : public QMessageBox {
 public:
     explicit GameBox(bool asksYesOrNo)
-        : QMessageBox(QApplication::activeWindow())
+        : QMessageBox(ownerOfBox())
         , asksYesOrNo_(asksYesOrNo)
     {
+        // A box without an owner would otherwise take the application's
+        // icon, which the game leaves unset: the desktop's generic one.
+        setWindowIcon(programIcon());
     }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        shownCentre_ = frameGeometry().center().x();
+    }
+
+    // Opening or closing the details changes the box's width; it keeps the
+    // centre it was shown with, and so stays over the main window.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMessageBox::resizeEvent(event);
+        if (shownCentre_ && event->size().width() != event->oldSize().width())
+            move(*shownCentre_ - frameGeometry().width() / 2, y());
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         if (asksYesOrNo_ && event->matches(QKeySequence::Cancel)) {
@@ -72,6 +108,7 @@ protected:
 
 private:
     bool asksYesOrNo_;
+    std::optional<int> shownCentre_;
 };
 
 QMessageBox::Icon iconFor(game::MessageStyle style)
@@ -139,6 +176,7 @@ game::Answer showRealMessage(const game::Message& message)
         box.setEscapeButton(QMessageBox::Ok);
     }
     layOutBox(box, QString::fromStdString(message.prompt));
+    layOutDetails(box);
     box.exec();
 
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());

@@ -33,8 +33,12 @@ def wait_for_main_window(desktop, timeout=10):
     return desktop.wait_for("the main window", find, timeout)
 
 
+def wait_for_box(desktop, title):
+    return desktop.wait_for_window("^" + title.replace("?", "\\?") + "$")
+
+
 def answer_box(desktop, title, key):
-    box = desktop.wait_for_window("^" + title.replace("?", "\\?") + "$")
+    box = wait_for_box(desktop, title)
     desktop.activate(box)
     desktop.keys(key)
     return box
@@ -115,6 +119,31 @@ def game_lost_then_yes_then_ctrl_x(desktop, program):
         desktop.type("q")
         desktop.keys("ctrl+x")
         game.wait_for_exit()
+
+
+def window_icon(desktop, window):
+    """The icon a window gives the window system (_NET_WM_ICON, every size in
+    it, as xprop shows it); empty when it gives none."""
+    out = desktop.run("xprop", "-id", window.id, "_NET_WM_ICON", check_status=False)
+    name, equals, icon = out.partition("=")
+    return icon.strip() if equals else ""
+
+
+def every_box_of_a_lost_game_carries_the_icon(desktop, program):
+    """The second and third box come while no window is active: they carry
+    the game's icon all the same."""
+    with game_on_main_window(desktop, program) as (game, main):
+        icon = window_icon(desktop, main)
+        check(icon, "the main window gives the window system no icon")
+        for letter in "abcfgh":
+            guess(desktop, letter)
+        wrong = []
+        for title, key in (("You are a LOSER", "Return"), ("THE WORD", "Return"), ("Play Again?", "n")):
+            if window_icon(desktop, wait_for_box(desktop, title)) != icon:
+                wrong.append(title)
+            answer_box(desktop, title, key)
+        game.wait_for_exit()
+    check(not wrong, f"these boxes do not carry the game's icon: {wrong}")
 
 
 def give_up_by_keys_then_no(desktop, program):
@@ -222,6 +251,7 @@ SCENARIOS = {f.__name__: on_a_desktop(f) for f in (
     splash_first_then_main_window,
     game_won_by_keys_then_no,
     game_lost_then_yes_then_ctrl_x,
+    every_box_of_a_lost_game_carries_the_icon,
     give_up_by_keys_then_no,
     missing_word_list_ends_after_no_words,
     ctrl_x_while_typing_ends,

@@ -20,7 +20,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "accessibility"))
 
 from desktop import Desktop, Game, check, run_check  # noqa: E402
-from e2e import answer_box, wait_for_main_window  # noqa: E402
+from e2e import MAIN_CLIENT_WIDTH, answer_box, wait_for_main_window  # noqa: E402
 from screen_reader import Reader, showing, walk  # noqa: E402
 
 import pyatspi  # noqa: E402
@@ -89,7 +89,10 @@ def give_up_shows_the_words_meaning(program, screenshot=None):
             reader.wait_until("the meaning, open", lambda: details_field(reader), (True, MEANING))
             opened = desktop.wait_for("the box grown by its details", lambda: next(
                 (w for w in desktop.windows_named("^THE WORD$") if w.height > box.height), None))
-            check(opened.width == box.width, f"the box changed width from {box.width} to {opened.width}")
+            check(opened.width == MAIN_CLIENT_WIDTH,
+                  f"open, the box is {opened.width} wide, not as wide as the main window ({MAIN_CLIENT_WIDTH})")
+            check(abs((opened.x + opened.width / 2) - (box.x + box.width / 2)) <= 1,
+                  f"the box did not keep its centre as it grew: from {box} to {opened}")
             check(box_buttons(reader) == ["OK", "Hide Details..."], f"the buttons read {box_buttons(reader)}")
             if screenshot:
                 desktop.screenshot(screenshot)

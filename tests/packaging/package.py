@@ -58,6 +58,10 @@ def expected_files(app_id):
 REQUIRED_DEPENDENCIES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                          "libqt6svg6", "fonts-liberation")
 
+# The dictionary the boxes explain the word from, and the Wayland window
+# system that makes the game a native client on a Wayland desktop.
+RECOMMENDED = ("wordnet-base", "qt6-wayland")
+
 
 def run(*command, cwd=None):
     result = subprocess.run([str(part) for part in command], cwd=cwd, capture_output=True, text=True)
@@ -119,6 +123,9 @@ def check_control(deb):
         status = subprocess.run(["dpkg-query", "-W", "-f=${db:Status-Status}", package],
                                 capture_output=True, text=True).stdout
         check(status == "installed", f"{package} is not a package installed on this Debian machine")
+    recommends = {item.strip().split(" ")[0] for item in fields.get("Recommends", "").split(",")}
+    for package in RECOMMENDED:
+        check(package in recommends, f"Recommends lacks {package}: {fields.get('Recommends')!r}")
 
 
 def check_file_list(deb, app_id):
@@ -301,10 +308,16 @@ def deb_contents(deb_folder, app_id):
         shutil.rmtree(root, ignore_errors=True)
 
 
+# A program built without Debian's hardening flags, or left unstripped.
+# Some of these tags are only information, which --fail-on does not count.
+HARDENING_OR_UNSTRIPPED = re.compile(r": (hardening-no-\S+|unstripped-binary-or-object)\b")
+
+
 def lintian_clean(lintian, deb_folder):
-    result = subprocess.run([lintian, "--fail-on", "error,warning", the_deb(deb_folder)],
+    result = subprocess.run([lintian, "--display-info", "--fail-on", "error,warning", the_deb(deb_folder)],
                             capture_output=True, text=True)
-    findings = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
+    findings = [line for line in result.stdout.splitlines()
+                if line[:2] in ("E:", "W:") or HARDENING_OR_UNSTRIPPED.search(line)]
     check(result.returncode == 0 and not findings, "lintian finds:\n" + "\n".join(findings or [result.stderr]))
 
 

@@ -2,7 +2,8 @@
 """The real program file run from a terminal with no display at all (DISPLAY,
 WAYLAND_DISPLAY and QT_QPA_PLATFORM unset): --help, --version, usage errors,
 --check-words on a table of small word lists and --statistics on a table of
-records of play, each with its output and its exit status.
+records of play, each with its output and its exit status; and the game
+started where no display can be reached, which it says in one line.
 
     without_display.py CHECK PROGRAM
 
@@ -16,7 +17,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 
-from desktop import check, run_check  # noqa: E402
+from desktop import Failure, check, run_check  # noqa: E402
 
 REPORT_TAIL_PLAYABLE = "The game can play this list."
 REPORT_TAIL_UNPLAYABLE = 'The game cannot play this list: it holds no playable entry, so the game says "NO WORDS!".'
@@ -29,11 +30,21 @@ UNREADABLE = "unreadable"
 AS_NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if os.geteuid() == 0 else []
 
 
+WINDOW_SYSTEM_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "XAUTHORITY")
+
+
+def environment_in(folder, **variables):
+    """No window system but those in `variables`, and folders of the run's own."""
+    env = {name: value for name, value in os.environ.items() if name not in WINDOW_SYSTEM_VARIABLES}
+    for name, subfolder in (("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"), ("XDG_RUNTIME_DIR", "runtime")):
+        (Path(folder) / subfolder).mkdir(mode=0o700, exist_ok=True)
+        env[name] = str(Path(folder) / subfolder)
+    env.update(variables)
+    return env
+
+
 def run(program, *arguments, cwd, as_nobody=False):
-    env = {name: value for name, value in os.environ.items()
-           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    env["XDG_DATA_HOME"] = str(Path(cwd) / "data")
-    env["XDG_CONFIG_HOME"] = str(Path(cwd) / "config")
+    env = environment_in(cwd)
     prefix = AS_NOBODY if as_nobody else []
     result = subprocess.run([*prefix, str(Path(program).resolve()), *arguments], cwd=cwd, env=env,
                             capture_output=True, timeout=30)
@@ -89,11 +100,14 @@ def version_without_display(program):
 
 def usage_errors_without_display(program):
     for arguments, message in (
-            (["--bogus"], "hang-pindle: Unknown option 'bogus'."),
-            (["--word-list"], "hang-pindle: Missing value after '--word-list'."),
-            (["stray"], "hang-pindle: Unexpected argument 'stray'."),
+            (["--bogus"], "hang-pindle: unknown option '--bogus'"),
+            (["--check-word", "list.txt"], "hang-pindle: unknown option '--check-word'\nDid you mean '--check-words'?"),
+            (["-platform", "offscreen"], "hang-pindle: unknown option '-platform'"),
+            (["--word-list"], "hang-pindle: option '--word-list' needs a FILE"),
+            (["--help=all"], "hang-pindle: option '--help' takes no value"),
+            (["stray"], "hang-pindle: unexpected argument 'stray'"),
             (["--word-list", "a", "--check-words", "b"],
-             "hang-pindle: --word-list and --check-words cannot be used together.")):
+             "hang-pindle: --word-list and --check-words cannot be used together")):
         out = expect(program, arguments, 2, stderr=f"{message}\n{TRY_HELP}\n")
         check(out == "", f"{arguments}: a usage error printed to standard output: {out!r}")
 
@@ -220,6 +234,87 @@ def statistics_table(program):
     check(not failures, "\n\n".join(failures))
 
 
+def free_x_display():
+    """A display number that no X server holds: no lock file, no socket."""
+    for number in range(99, 1000):
+        if not Path(f"/tmp/.X{number}-lock").exists() and not Path(f"/tmp/.X11-unix/X{number}").exists():
+            return f":{number}"
+    raise Failure("no free X display number")
+
+
+class RefusingX:
+    """An X server that wants a cookie the game is not given."""
+
+    def __enter__(self):
+        self.folder = tempfile.TemporaryDirectory(prefix="hang-pindle-refusing-x-")
+        cookies = Path(self.folder.name) / "cookies"
+        subprocess.run(["xauth", "-q", "-f", str(cookies), "add", ":0", ".", "0123456789abcdef0123456789abcdef"],
+                       check=True, stderr=subprocess.DEVNULL)
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-auth", str(cookies),
+                                        "-nolisten", "tcp"],
+                                       pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display_number:
+            self.display = ":" + display_number.readline().strip()
+        return self
+
+    def __exit__(self, *exc):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+        self.folder.cleanup()
+        return False
+
+
+def start_game(program, variables, seconds):
+    """The game started with no arguments and only `variables` for a window
+    system; its status, or None when it still runs after `seconds`, and its
+    standard error."""
+    with tempfile.TemporaryDirectory(prefix="hang-pindle-no-display-") as folder:
+        os.chmod(folder, 0o755)
+        process = subprocess.Popen([str(Path(program).resolve())], cwd=folder,
+                                   env=environment_in(folder, **variables),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+            return None, process.stderr.read().decode("utf-8", "replace")
+        return process.returncode, process.stderr.read().decode("utf-8", "replace")
+
+
+CANNOT_OPEN = "hang-pindle: cannot open a display: "
+
+
+def no_display_table(program):
+    """One line on standard error and status 1, not Qt's abort (status 134)."""
+    missing = free_x_display()
+    rows = [
+        ("no_display_at_all", {}, "neither DISPLAY nor WAYLAND_DISPLAY is set"),
+        ("an_x_display_with_nothing_there", {"DISPLAY": missing}, f"could not connect to the X display '{missing}'"),
+        ("a_wayland_display_with_nothing_there", {"WAYLAND_DISPLAY": "wayland-hang-pindle"},
+         "could not connect to the Wayland display 'wayland-hang-pindle', and DISPLAY is not set"),
+        ("x_named_without_a_display", {"QT_QPA_PLATFORM": "xcb"}, "DISPLAY is not set (QT_QPA_PLATFORM=xcb)"),
+    ]
+    failures = []
+    for name, variables, why in rows:
+        status, err = start_game(program, variables, 30)
+        if (status, err) != (1, CANNOT_OPEN + why + "\n"):
+            failures.append(f"{name}: status {status}, standard error {err!r}; wanted 1 and {CANNOT_OPEN + why!r}")
+    with RefusingX() as refusing:
+        status, err = start_game(program, {"DISPLAY": refusing.display}, 30)
+        wanted = f"{CANNOT_OPEN}could not connect to the X display '{refusing.display}'\n"
+        if (status, err) != (1, wanted):
+            failures.append(f"a_display_that_refuses: status {status}, standard error {err!r}; wanted 1 and {wanted!r}")
+    # A window system that needs no display still plays: the game runs on
+    # until it is ended, and says nothing.
+    status, err = start_game(program, {"QT_QPA_PLATFORM": "offscreen"}, 3)
+    if status is not None or err:
+        failures.append(f"offscreen: status {status}, standard error {err!r}; wanted it still running, silent")
+    check(not failures, "\n".join(failures))
+
+
 CHECKS = {f.__name__: f for f in (
     help_without_display,
     version_without_display,
@@ -227,6 +322,7 @@ CHECKS = {f.__name__: f for f in (
     unreadable_word_list_without_display,
     check_words_table,
     statistics_table,
+    no_display_table,
 )}
 
 

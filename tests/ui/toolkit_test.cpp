@@ -9,6 +9,8 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTest>
 #include <QTextEdit>
@@ -23,7 +25,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "dictionary/dictionary.h"
 #include "game/messages.h"
+#include "tests/dictionary/wndb_fixture.h"
 #include "ui/hang_person_window.h"
 #include "ui/toolkit.h"
 
@@ -278,6 +282,101 @@ TEST(BoxWidth, NoBoxIsWiderThanTheMainWindowAndEveryBoxHasRoomForItsTitle)
         });
     }
 }
+
+// The meaning of LIGHT in all four parts of speech, three senses each but
+// one, from a small dictionary of the test's own: ten senses, too many for a
+// field of six lines.
+std::string meaningOfLight()
+{
+    using dictionary::PartOfSpeech;
+    dictionary::fixture::DatabaseBuilder database;
+    database.addWord(PartOfSpeech::Noun, "light",
+                     {"(physics) electromagnetic radiation that can produce a visual sensation; \"the light was too dim "
+                      "for reading\"",
+                      "any device serving as a source of illumination; \"he stopped the car and turned off the "
+                      "lights\"",
+                      "a particular perspective or aspect of a situation; \"although he saw it in a different light, "
+                      "he still did not understand\""});
+    database.addWord(PartOfSpeech::Verb, "light",
+                     {"make lighter or brighter; \"this lamp lightens the room a bit\"",
+                      "begin to smoke; \"after the meal, some of the diners lit up\"",
+                      "cause to start burning; subject to fire or great heat; \"light a cigarette\""});
+    database.addWord(PartOfSpeech::Adjective, "light",
+                     {"of comparatively little physical weight or density; \"a light load\"; \"magnesium is a light "
+                      "metal--having a specific gravity of 1.74 at 20 degrees C\"",
+                      "(used of color) having a relatively small amount of coloring agent; \"light blue\"; \"light "
+                      "colors such as pastels\"",
+                      "of the military or industry; using (or being) relatively small or light arms or equipment"});
+    database.addWord(PartOfSpeech::Adverb, "light", {"with few burdens; \"experienced travellers travel light\""});
+    dictionary::Dictionary lightOnly(dictionary::fixture::memoryOpener(database.files()));
+    return dictionary::detailsText(lightOnly.lookUp("light"));
+}
+
+QTextEdit& detailsFieldOf(QMessageBox& box)
+{
+    auto* field = box.findChild<QTextEdit*>();
+    if (field == nullptr)
+        throw std::runtime_error("the box has no details field");
+    return *field;
+}
+
+// With its details open, the box is as wide as the main window and the
+// field shows the whole meaning without scrolling, wrapped at words; closed,
+// the box is as wide and high as it is whatever the meaning.
+TEST(DetailsBox, OpenShowsTheWholeMeaningAsWideAsTheMainWindow)
+{
+    ui::HangPersonWindow mainWindow;
+    mainWindow.ensurePolished();
+    mainWindow.layout()->activate();
+    game::Message light = game::messages::theWord("LIGHT");
+    light.details = meaningOfLight();
+
+    QSize closedWithAShortMeaning;
+    showAndPlay(withDetails(game::messages::theWord("LIGHT")), [&](QMessageBox& box) {
+        closedWithAShortMeaning = box.size();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    showAndPlay(light, [&](QMessageBox& box) {
+        EXPECT_EQ(box.size(), closedWithAShortMeaning) << "closed, the meaning takes no room";
+        QAbstractButton* details = detailsButtonOf(box);
+        ASSERT_NE(details, nullptr);
+        QTest::mouseClick(details, Qt::LeftButton);
+        QTextEdit& field = detailsFieldOf(box);
+        ASSERT_TRUE(field.isVisible());
+        EXPECT_EQ(box.width(), mainWindow.width());
+        EXPECT_GT(field.width(), mainWindow.width() * 9 / 10);
+        EXPECT_EQ(field.wordWrapMode(), QTextOption::WordWrap);
+        EXPECT_EQ(field.horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(field.verticalScrollBar()->maximum(), 0) << "the whole meaning shows";
+        const int lines = field.viewport()->height() / field.fontMetrics().lineSpacing();
+        EXPECT_GE(lines, 17) << "four headings, ten senses and three blank lines at least";
+
+        QTest::mouseClick(details, Qt::LeftButton);
+        EXPECT_FALSE(field.isVisible());
+        EXPECT_EQ(box.size(), closedWithAShortMeaning) << "closed again, the box is as it was";
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+}
+
+// A meaning taller than the screen shows as much as fits below the rest of
+// the box and scrolls for the rest: the open box still fits the screen.
+TEST(DetailsBox, AMeaningTallerThanTheScreenScrolls)
+{
+    game::Message tall = game::messages::theWord("LIGHT");
+    for (int copy = 0; copy < 8; ++copy)
+        tall.details += meaningOfLight() + "\n\n";
+    showAndPlay(tall, [](QMessageBox& box) {
+        QTest::mouseClick(detailsButtonOf(box), Qt::LeftButton);
+        QTextEdit& field = detailsFieldOf(box);
+        const QRect screen = box.screen()->availableGeometry();
+        EXPECT_LE(box.height(), screen.height());
+        EXPECT_GT(box.height(), screen.height() * 3 / 4) << "the field takes the room there is";
+        EXPECT_GT(field.verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(field.horizontalScrollBar()->maximum(), 0);
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+}
+
 
 // Outside the tests EndProgram leaves the event loop with its status: no
 // window gets a close event or stays on the screen, and a box asked for
