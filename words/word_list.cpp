@@ -1,13 +1,13 @@
 #include "words/word_list.h"
 
+#include "files/regular_file.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -382,23 +382,6 @@ inline void FieldSplitter::passSeparator(unsigned char separator) noexcept
     state_ = separator == '\r' ? State::AfterCarriageReturn : State::LineStart;
 }
 
-// Owns an open file descriptor and closes it on every way out.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const noexcept { return fd_; }
-
-private:
-    int fd_;
-};
-
 WordListRead notOpened(int error)
 {
     WordListRead result;
@@ -473,27 +456,19 @@ WordListRead parseWordList(std::string_view text, const RefusedFieldObserver& on
 
 WordListRead readWordList(const std::filesystem::path& file, const RefusedFieldObserver& onRefused)
 {
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return notOpened(errno);
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0)
-        return notOpened(errno);
-    if (S_ISDIR(status.st_mode))
-        return notOpened(EISDIR);
+    files::RegularFile opened = files::RegularFile::open(file);
+    if (!opened.isOpen())
+        return notOpened(opened.error());
 
-    FieldSplitter splitter(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)),
-                           onRefused ? &onRefused : nullptr);
+    FieldSplitter splitter(static_cast<std::size_t>(opened.size()), onRefused ? &onRefused : nullptr);
     std::vector<char> chunk(64 * 1024);
     while (!splitter.full()) {
-        const ssize_t got = ::read(fd.get(), chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
+        const auto got = opened.readNext(chunk);
+        if (!got)
             return splitter.breakOff();
-        if (got == 0)
+        if (*got == 0)
             break;
-        splitter.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+        splitter.feed(std::string_view(chunk.data(), *got));
     }
     return splitter.finish();
 }

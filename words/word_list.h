@@ -71,7 +71,7 @@ inline void WordList::appendFromWide(const char* word, std::size_t length)
 enum class ReadOutcome {
     Complete,         // read to the end of the file
     CapacityReached,  // the list is full; whatever follows its last entry was not read
-    NotOpened,        // missing, a folder, or not readable: nothing was read
+    NotOpened,        // missing, not a regular file, or not readable: nothing was read
     FailedPartway,    // a read error stopped the read; the entries before it are kept
 };
 
@@ -101,7 +101,7 @@ struct WordListRead {
     WordList words;
     ReadOutcome outcome = ReadOutcome::Complete;
     std::size_t refusedFields = 0;
-    int openError = 0;  // the errno of a NotOpened read: ENOENT missing, EISDIR a folder, EACCES not permitted, ...
+    int openError = 0;  // the errno of a NotOpened read, as files::RegularFile::open() gives it
 };
 
 // Reads a word list.  The text is lines: LF, CR LF and a lone CR each end a
