@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,12 +30,6 @@ public:
     // Precondition: game::isPlayableWord(word) and size() < wordListCapacity.
     void append(std::string_view word);
 
-    // append() for a reader that holds at least 16 readable bytes at word:
-    // copies a fixed 16 and keeps `length` of them, which spares a
-    // variable-length copy per word.  Precondition: length <= 12 and
-    // word[0..length) is playable.
-    void appendFromWide(const char* word, std::size_t length);
-
     // Makes room for every entry that a text of textBytes bytes can hold, so
     // that the list grows without copies and without doubling past its need.
     void reserveFor(std::size_t textBytes);
@@ -48,6 +41,9 @@ public:
     std::size_t bytesHeld() const noexcept;
 
 private:
+    // The reader appends its words with fixed 16-byte copies, which may
+    // spill past the last letter: room is always kept for the spill.
+    friend class FieldSplitter;
     static constexpr std::size_t wideCopy = 16;
 
     // Room for `more` letters plus a wide copy's spill.
@@ -58,15 +54,6 @@ private:
     std::size_t letterRoom_ = 0;
     std::vector<std::uint32_t> ends_;  // ends_[i] is one past the last letter of entry i + 1
 };
-
-inline void WordList::appendFromWide(const char* word, std::size_t length)
-{
-    if (letterRoom_ - letterCount_ < wideCopy)
-        makeRoom(wideCopy);
-    std::memcpy(letters_.get() + letterCount_, word, wideCopy);
-    letterCount_ += length;
-    ends_.push_back(static_cast<std::uint32_t>(letterCount_));
-}
 
 enum class ReadOutcome {
     Complete,         // read to the end of the file
