@@ -4,8 +4,6 @@
 #include "ui/toolkit.h"
 #include "ui/twips.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -68,25 +66,6 @@ protected:
     }
 };
 
-class AccessibleCaption final : public QAccessibleWidget {
-public:
-    explicit AccessibleCaption(SplashCaption* caption) : QAccessibleWidget(caption, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name)
-            return static_cast<const SplashCaption*>(widget())->spokenText();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* accessibleCaption(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(SplashCaption::staticMetaObject.className()))
-        return new AccessibleCaption(static_cast<SplashCaption*>(object));
-    return nullptr;
-}
-
 QFont captionFont(int pointSize)
 {
     return QFont(QStringLiteral("MS Sans Serif"), pointSize);
@@ -105,16 +84,12 @@ SplashCaption* makeCaption(const QString& objectName, const QString& text, int p
 void prepareApplication()
 {
     ui::prepareApplication();
-    // Only puts the factory on a list: nothing is named until a screen reader
-    // asks, and asking early would start the accessibility bridge before the
-    // splash is on screen.
-    QAccessible::installFactory(accessibleCaption);
 }
 
 SplashCaption::SplashCaption(QString text, int pointSize, QWidget* parent)
-    : QWidget(parent), text_(std::move(text)), pointSize_(pointSize)
+    : DrawnWidget(QAccessible::StaticText, parent), text_(std::move(text)), pointSize_(pointSize)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAlternativeText(text_);
 }
 
 void SplashCaption::paintEvent(QPaintEvent*)
@@ -164,7 +139,7 @@ SplashWindow::SplashWindow(MainWindowOpener openMainWindow, QWidget* parent)
     }
 
     lblLoading_ = makeCaption(QStringLiteral("lblLoading"), QStringLiteral("LOADING......"), 18, loadingBox, this);
-    lblLoading_->setSpokenText(QStringLiteral("Loading"));
+    lblLoading_->setAlternativeText(QStringLiteral("Loading"));
     lblLoading_->hide();
 
     auto* border = new BorderLines(this);

@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "ui/box_layout.h"
-#include "ui/svg_picture.h"
 
 namespace ui {
 
@@ -150,7 +149,6 @@ game::Answer showRealMessage(const game::Message& message)
 
 void prepareApplication()
 {
-    installPictureAccessibility();
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 

@@ -25,9 +25,8 @@ void EndProgram();
 void ProcessPendingEvents();
 
 // Once per program, after the QApplication exists and before any window:
-// screen readers learn to see the game's pictures, and Liberation Sans, which
-// has the widths the layout was made with, stands in for "MS Sans Serif"
-// where that face is missing.
+// Liberation Sans, which has the widths the layout was made with, stands in
+// for "MS Sans Serif" where that face is missing.
 void prepareApplication();
 
 using MessageHandler = std::function<game::Answer(const game::Message&)>;
