@@ -103,9 +103,11 @@ void SplashCaption::paintEvent(QPaintEvent*)
 SplashWindow::SplashWindow(MainWindowOpener openMainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , openMainWindow_(std::move(openMainWindow))
-    // Measuring the title on a second thread starts the font system and loads
-    // the face while the window is made and mapped: the first paint finds
-    // them ready.
+    // Measuring the title on a second thread loads what all threads share,
+    // fontconfig's configuration and Qt's font database, while the window is
+    // made and mapped.  Qt keeps each thread's fonts apart, so the first
+    // paint still opens the face for itself, but finds the rest loaded: the
+    // launch benchmark sees the splash drawn sooner with the thread.
     , titleFontLookedUp_(std::async(std::launch::async, [] {
         static_cast<void>(QFontMetrics(captionFont(titlePointSize)).horizontalAdvance(titleText));
     }))

@@ -165,8 +165,8 @@ private:
     void judge(const Field& field, const char* bytes, bool wide);
     // Keeps a playable word of `length` letters at `word`, where 16 bytes can
     // be read: copies a fixed 16 and keeps `length` of them, which spares a
-    // variable-length copy per word, a third of the time of reading a list
-    // of plain words.
+    // variable-length copy per word and halves the time a list of plain
+    // words takes.
     void appendFromWide(const char* word, std::size_t length);
     void endField();
     // After a comma or a line end: where the next field or line begins.
