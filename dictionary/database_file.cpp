@@ -1,10 +1,9 @@
 #include "dictionary/database_file.h"
 
+#include "files/regular_file.h"
+
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace dictionary {
 
@@ -17,47 +16,30 @@ constexpr std::size_t windowBytes = 1024;
 // first used: a hint looks every word of its text up in each of them.
 constexpr std::uint64_t wholeFileBytes = 64 * 1024;
 
-class PosixFile final : public RandomAccessFile {
+// A database file on disk.
+class OpenedFile final : public RandomAccessFile {
 public:
-    PosixFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
-    ~PosixFile() override { ::close(fd_); }
+    explicit OpenedFile(files::RegularFile file) : file_(std::move(file)) {}
 
-    std::uint64_t size() const noexcept override { return size_; }
+    std::uint64_t size() const noexcept override { return file_.size(); }
 
     std::size_t readAt(std::uint64_t offset, std::span<char> into) noexcept override
     {
-        std::size_t done = 0;
-        while (done < into.size()) {
-            const ssize_t got = ::pread(fd_, into.data() + done, into.size() - done,
-                                        static_cast<off_t>(offset + done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            done += static_cast<std::size_t>(got);
-        }
-        return done;
+        return file_.readAt(offset, into);
     }
 
 private:
-    int fd_;
-    std::uint64_t size_;
+    files::RegularFile file_;
 };
 
 }  // namespace
 
 std::unique_ptr<RandomAccessFile> openRegularFile(const std::filesystem::path& path)
 {
-    // O_NONBLOCK: a pipe in the file's place would otherwise wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
+    files::RegularFile file = files::RegularFile::open(path);
+    if (!file.isOpen())
         return nullptr;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
-        ::close(fd);
-        return nullptr;
-    }
-    return std::make_unique<PosixFile>(fd, static_cast<std::uint64_t>(status.st_size));
+    return std::make_unique<OpenedFile>(std::move(file));
 }
 
 LineReader::LineReader(std::unique_ptr<RandomAccessFile> file) : file_(std::move(file)), size_(file_->size()) {}

@@ -4,8 +4,6 @@
 #include "ui/toolkit.h"
 #include "ui/twips.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -68,25 +66,6 @@ protected:
     }
 };
 
-class AccessibleCaption final : public QAccessibleWidget {
-public:
-    explicit AccessibleCaption(SplashCaption* caption) : QAccessibleWidget(caption, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name)
-            return static_cast<const SplashCaption*>(widget())->spokenText();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* accessibleCaption(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(SplashCaption::staticMetaObject.className()))
-        return new AccessibleCaption(static_cast<SplashCaption*>(object));
-    return nullptr;
-}
-
 QFont captionFont(int pointSize)
 {
     return QFont(ui::gameFace(), pointSize);
@@ -103,17 +82,9 @@ SplashCaption* makeCaption(const QString& objectName, const QString& text, int p
 }  // namespace
 
 SplashCaption::SplashCaption(QString text, int pointSize, QWidget* parent)
-    : QWidget(parent), text_(std::move(text)), pointSize_(pointSize)
+    : DrawnWidget(QAccessible::StaticText, parent), text_(std::move(text)), pointSize_(pointSize)
 {
-    // Only puts the factory on a list, once per program: nothing is named
-    // until a screen reader asks, and asking early would start the
-    // accessibility bridge before the splash is on screen.
-    static const bool captionsSpeak = [] {
-        QAccessible::installFactory(accessibleCaption);
-        return true;
-    }();
-    static_cast<void>(captionsSpeak);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAlternativeText(text_);
 }
 
 void SplashCaption::paintEvent(QPaintEvent*)
@@ -127,9 +98,11 @@ void SplashCaption::paintEvent(QPaintEvent*)
 SplashWindow::SplashWindow(MainWindowOpener openMainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , openMainWindow_(std::move(openMainWindow))
-    // Measuring the title on a second thread starts the font system and loads
-    // the face while the window is made and mapped: the first paint finds
-    // them ready.
+    // Measuring the title on a second thread loads what all threads share,
+    // fontconfig's configuration and Qt's font database, while the window is
+    // made and mapped.  Qt keeps each thread's fonts apart, so the first
+    // paint still opens the face for itself, but finds the rest loaded: the
+    // launch benchmark sees the splash drawn sooner with the thread.
     , titleFontLookedUp_(std::async(std::launch::async, [] {
         static_cast<void>(QFontMetrics(captionFont(titlePointSize)).horizontalAdvance(titleText));
     }))
@@ -163,7 +136,7 @@ SplashWindow::SplashWindow(MainWindowOpener openMainWindow, QWidget* parent)
     }
 
     lblLoading_ = makeCaption(QStringLiteral("lblLoading"), QStringLiteral("LOADING......"), 18, loadingBox, this);
-    lblLoading_->setSpokenText(QStringLiteral("Loading"));
+    lblLoading_->setAlternativeText(QStringLiteral("Loading"));
     lblLoading_->hide();
 
     auto* border = new BorderLines(this);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ui/drawn_widget.h"
+
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <future>
-#include <utility>
 
 class QTimer;
 
@@ -18,19 +19,14 @@ namespace startup {
 
 // A line of text centred at the top of its box.  It is drawn, not laid out:
 // making it looks up no font, so the splash never waits for the font system
-// to reach the screen.
-//
-// Screen readers hear its spoken text, or its text when none is given: a
-// plain member, so naming a caption wakes no accessibility machinery before
-// the splash is on screen.
-class SplashCaption final : public QWidget {
+// to reach the screen.  Screen readers hear it as static text, its text
+// unless another alternative text is set.
+class SplashCaption final : public ui::DrawnWidget {
     Q_OBJECT
 
 public:
     SplashCaption(QString text, int pointSize, QWidget* parent);
     const QString& text() const noexcept { return text_; }
-    void setSpokenText(QString spoken) { spokenText_ = std::move(spoken); }
-    const QString& spokenText() const noexcept { return spokenText_.isEmpty() ? text_ : spokenText_; }
     int pointSize() const noexcept { return pointSize_; }
 
 protected:
@@ -38,7 +34,6 @@ protected:
 
 private:
     QString text_;
-    QString spokenText_;
     int pointSize_;
 };
 

@@ -1,12 +1,10 @@
 #include "startup/word_list_location.h"
 
+#include "files/regular_file.h"
 #include "game/player_folder.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace startup {
 
@@ -41,17 +39,7 @@ std::filesystem::path chooseWordList(const std::filesystem::path& fromCommandLin
 
 int openErrorOf(const std::filesystem::path& file)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return errno;
-    struct stat status {};
-    int error = 0;
-    if (::fstat(fd, &status) != 0)
-        error = errno;
-    else if (S_ISDIR(status.st_mode))
-        error = EISDIR;
-    ::close(fd);
-    return error;
+    return files::RegularFile::open(file).error();
 }
 
 }  // namespace startup

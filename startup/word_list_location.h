@@ -25,7 +25,7 @@ std::string ownWordListPath();
 std::filesystem::path chooseWordList(const std::filesystem::path& fromCommandLine, const std::string& ownList);
 
 // 0 when the file opens for reading as a word list, else why not as an
-// errno value: ENOENT, EACCES, EISDIR for a folder, ...
+// errno value, as files::RegularFile::open() gives it.
 int openErrorOf(const std::filesystem::path& file);
 
 }  // namespace startup

@@ -1,49 +1,15 @@
 #include "ui/svg_picture.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QIcon>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace ui {
 
-namespace {
-
-class AccessiblePicture final : public QAccessibleWidget {
-public:
-    explicit AccessiblePicture(SvgPicture* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        QString said = QAccessibleWidget::text(kind);
-        if (kind == QAccessible::Name && said.isEmpty())
-            said = static_cast<const SvgPicture*>(widget())->alternativeText();
-        return said;
-    }
-};
-
-QAccessibleInterface* accessiblePicture(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(SvgPicture::staticMetaObject.className()))
-        return new AccessiblePicture(static_cast<SvgPicture*>(object));
-    return nullptr;
-}
-
-}  // namespace
-
 SvgPicture::SvgPicture(const QString& resource, QWidget* parent)
-    : QWidget(parent)
+    : DrawnWidget(QAccessible::Graphic, parent)
     , resource_(resource)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void installPictureAccessibility()
-{
-    // Only puts the factory on a list: the accessibility bridge starts later,
-    // when a screen reader first asks.
-    QAccessible::installFactory(accessiblePicture);
 }
 
 QSize SvgPicture::naturalSize() const

@@ -23,7 +23,6 @@
 
 #include "ui/box_layout.h"
 #include "ui/statistics_box.h"
-#include "ui/svg_picture.h"
 
 namespace ui {
 
@@ -194,7 +193,6 @@ void prepareApplication()
     QApplication::setApplicationName(QStringLiteral("Hang Pindle"));
     QApplication::setApplicationVersion(QStringLiteral(HANG_PINDLE_VERSION_TEXT));
     QGuiApplication::setDesktopFileName(QStringLiteral(HANG_PINDLE_APP_ID));
-    installPictureAccessibility();
     installChartAccessibility();
     QFont::insertSubstitution(gameFace(), QStringLiteral("Liberation Sans"));
 }

@@ -31,9 +31,9 @@ void ProcessPendingEvents();
 
 // Once per program, after the QApplication exists and before any window:
 // the application's name, version and desktop entry; screen readers learn to
-// see the game's pictures and the bars of its charts; and Liberation Sans,
-// which has the widths the layout was made with, stands in for the game's
-// face where it is missing.
+// see the bars of the game's charts; and Liberation Sans, which has the
+// widths the layout was made with, stands in for the game's face where it
+// is missing.
 void prepareApplication();
 
 // The face every text of the game's windows is set in: "MS Sans Serif".

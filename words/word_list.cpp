@@ -1,13 +1,13 @@
 #include "words/word_list.h"
 
+#include "files/regular_file.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -107,6 +107,8 @@ struct Field {
     RefusalReason refusal() const noexcept { return faulty ? fault : RefusalReason::Empty; }
 };
 
+}  // namespace
+
 // Splits a text, fed in pieces of any size, into lines and fields, and keeps
 // the playable fields.  Every rule of the word list is here, once: the state
 // says where in a line the last byte left the reader, and each state reads
@@ -151,23 +153,26 @@ private:
     const unsigned char* readUnquoted(const unsigned char* p, const unsigned char* end);
     const unsigned char* readQuoted(const unsigned char* p, const unsigned char* end);
 
-    // Adds the field's next bytes [from, to), all letters, within a piece that ends at end.
-    void addLetters(const unsigned char* from, const unsigned char* to, const unsigned char* end) noexcept;
+    // Adds the field's next bytes [from, to), all letters.
+    void addLetters(const unsigned char* from, const unsigned char* to) noexcept;
     // Keeps the field's first bytes [from, from + count) for when it ends.
-    void gather(const unsigned char* from, std::size_t count, const unsigned char* end) noexcept;
+    void gather(const unsigned char* from, std::size_t count) noexcept;
 
     // A refused field whose first bytes are all gathered: the rest can only be passed over.
     bool passingOver() const noexcept { return field_.faulty && field_.valueLength >= refusedFieldStartBytes; }
 
     // Keeps or refuses a field whose value starts at bytes; wide when 16 bytes can be read there.
     void judge(const Field& field, const char* bytes, bool wide);
+    // Keeps a playable word of `length` letters at `word`, where 16 bytes can
+    // be read: copies a fixed 16 and keeps `length` of them, which spares a
+    // variable-length copy per word and halves the time a list of plain
+    // words takes.
+    void appendFromWide(const char* word, std::size_t length);
     void endField();
     // After a comma or a line end: where the next field or line begins.
     void passSeparator(unsigned char separator) noexcept;
     void refuse(RefusalReason reason, std::string_view start);
     WordListRead take(ReadOutcome outcome);
-
-    static constexpr std::size_t wideCopy = 16;
 
     WordListRead result_;
     const RefusedFieldObserver* onRefused_;
@@ -176,9 +181,9 @@ private:
     bool atTextStart_ = true;
     std::size_t markMatched_ = 0;
 
-    // The field in progress, and its first bytes, with room for a wide copy.
+    // The field in progress, and its first bytes.
     Field field_;
-    std::array<char, refusedFieldStartBytes + wideCopy> start_{};
+    std::array<char, refusedFieldStartBytes> start_{};
 };
 
 std::string_view FieldSplitter::passByteOrderMark(std::string_view bytes, bool textEnds)
@@ -269,19 +274,19 @@ const unsigned char* FieldSplitter::readUnquoted(const unsigned char* p, const u
             p = std::find_if(p, end, endsField);
         const auto* const afterLetters = skipLetters(p, end);
         if (afterLetters == end) {
-            addLetters(p, end, end);
+            addLetters(p, end);
             return end;
         }
         const unsigned char c = *afterLetters;
         if (!endsField(c)) {
-            addLetters(p, afterLetters, end);
+            addLetters(p, afterLetters);
             if (!isBlank(c)) {
-                gather(afterLetters, 1, end);
+                gather(afterLetters, 1);
                 field_.addNonLetter();
                 return afterLetters + 1;
             }
             const auto* const afterBlanks = std::find_if(afterLetters, end, [](unsigned char b) { return !isBlank(b); });
-            gather(afterLetters, static_cast<std::size_t>(afterBlanks - afterLetters), end);
+            gather(afterLetters, static_cast<std::size_t>(afterBlanks - afterLetters));
             field_.addBlanks(static_cast<std::size_t>(afterBlanks - afterLetters));
             return afterBlanks;
         }
@@ -290,9 +295,9 @@ const unsigned char* FieldSplitter::readUnquoted(const unsigned char* p, const u
             // judged where it lies, with nothing to gather.
             Field word;
             word.addLetters(static_cast<std::size_t>(afterLetters - p));
-            judge(word, reinterpret_cast<const char*>(p), end - p >= static_cast<std::ptrdiff_t>(wideCopy));
+            judge(word, reinterpret_cast<const char*>(p), end - p >= static_cast<std::ptrdiff_t>(WordList::wideCopy));
         } else {
-            addLetters(p, afterLetters, end);
+            addLetters(p, afterLetters);
             endField();
         }
         passSeparator(c);
@@ -310,7 +315,7 @@ const unsigned char* FieldSplitter::readQuoted(const unsigned char* p, const uns
     if (passingOver())
         p = std::find_if(p, end, endsQuotedField);
     const auto* const afterLetters = skipLetters(p, end);
-    addLetters(p, afterLetters, end);
+    addLetters(p, afterLetters);
     p = afterLetters;
     if (p == end)
         return p;
@@ -323,30 +328,24 @@ const unsigned char* FieldSplitter::readQuoted(const unsigned char* p, const uns
         passSeparator(c);
     } else {
         // A blank or a comma too: inside quotes every byte counts.
-        gather(p, 1, end);
+        gather(p, 1);
         field_.addNonLetter();
     }
     return p + 1;
 }
 
-inline void FieldSplitter::addLetters(const unsigned char* from, const unsigned char* to, const unsigned char* end) noexcept
+inline void FieldSplitter::addLetters(const unsigned char* from, const unsigned char* to) noexcept
 {
     const auto count = static_cast<std::size_t>(to - from);
-    gather(from, count, end);
+    gather(from, count);
     field_.addLetters(count);
 }
 
-inline void FieldSplitter::gather(const unsigned char* from, std::size_t count, const unsigned char* end) noexcept
+inline void FieldSplitter::gather(const unsigned char* from, std::size_t count) noexcept
 {
     if (field_.length >= refusedFieldStartBytes)
         return;
-    char* const to = start_.data() + field_.length;
-    // A short run copies a fixed 16 bytes, which spares a variable-length
-    // copy; start_ has room for the spill.
-    if (count <= wideCopy && end - from >= static_cast<std::ptrdiff_t>(wideCopy))
-        std::memcpy(to, from, wideCopy);
-    else
-        std::memcpy(to, from, std::min(count, refusedFieldStartBytes - field_.length));
+    std::memcpy(start_.data() + field_.length, from, std::min(count, refusedFieldStartBytes - field_.length));
 }
 
 inline void FieldSplitter::judge(const Field& field, const char* bytes, bool wide)
@@ -354,14 +353,24 @@ inline void FieldSplitter::judge(const Field& field, const char* bytes, bool wid
     if (!field.kept())
         refuse(field.refusal(), std::string_view(bytes, std::min(field.valueLength, refusedFieldStartBytes)));
     else if (wide)
-        result_.words.appendFromWide(bytes, field.valueLength);
+        appendFromWide(bytes, field.valueLength);
     else
         result_.words.append(std::string_view(bytes, field.valueLength));
 }
 
+inline void FieldSplitter::appendFromWide(const char* word, std::size_t length)
+{
+    WordList& list = result_.words;
+    if (list.letterRoom_ - list.letterCount_ < WordList::wideCopy)
+        list.makeRoom(WordList::wideCopy);
+    std::memcpy(list.letters_.get() + list.letterCount_, word, WordList::wideCopy);
+    list.letterCount_ += length;
+    list.ends_.push_back(static_cast<std::uint32_t>(list.letterCount_));
+}
+
 inline void FieldSplitter::endField()
 {
-    judge(field_, start_.data(), true);
+    judge(field_, start_.data(), false);
     field_ = {};
 }
 
@@ -382,22 +391,7 @@ inline void FieldSplitter::passSeparator(unsigned char separator) noexcept
     state_ = separator == '\r' ? State::AfterCarriageReturn : State::LineStart;
 }
 
-// Owns an open file descriptor and closes it on every way out.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const noexcept { return fd_; }
-
-private:
-    int fd_;
-};
+namespace {
 
 WordListRead notOpened(int error)
 {
@@ -473,27 +467,19 @@ WordListRead parseWordList(std::string_view text, const RefusedFieldObserver& on
 
 WordListRead readWordList(const std::filesystem::path& file, const RefusedFieldObserver& onRefused)
 {
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return notOpened(errno);
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0)
-        return notOpened(errno);
-    if (S_ISDIR(status.st_mode))
-        return notOpened(EISDIR);
+    files::RegularFile opened = files::RegularFile::open(file);
+    if (!opened.isOpen())
+        return notOpened(opened.error());
 
-    FieldSplitter splitter(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)),
-                           onRefused ? &onRefused : nullptr);
+    FieldSplitter splitter(static_cast<std::size_t>(opened.size()), onRefused ? &onRefused : nullptr);
     std::vector<char> chunk(64 * 1024);
     while (!splitter.full()) {
-        const ssize_t got = ::read(fd.get(), chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
+        const auto got = opened.readNext(chunk);
+        if (!got)
             return splitter.breakOff();
-        if (got == 0)
+        if (*got == 0)
             break;
-        splitter.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+        splitter.feed(std::string_view(chunk.data(), *got));
     }
     return splitter.finish();
 }

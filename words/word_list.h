@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,12 +30,6 @@ public:
     // Precondition: game::isPlayableWord(word) and size() < wordListCapacity.
     void append(std::string_view word);
 
-    // append() for a reader that holds at least 16 readable bytes at word:
-    // copies a fixed 16 and keeps `length` of them, which spares a
-    // variable-length copy per word.  Precondition: length <= 12 and
-    // word[0..length) is playable.
-    void appendFromWide(const char* word, std::size_t length);
-
     // Makes room for every entry that a text of textBytes bytes can hold, so
     // that the list grows without copies and without doubling past its need.
     void reserveFor(std::size_t textBytes);
@@ -48,6 +41,9 @@ public:
     std::size_t bytesHeld() const noexcept;
 
 private:
+    // The reader appends its words with fixed 16-byte copies, which may
+    // spill past the last letter: room is always kept for the spill.
+    friend class FieldSplitter;
     static constexpr std::size_t wideCopy = 16;
 
     // Room for `more` letters plus a wide copy's spill.
@@ -59,19 +55,10 @@ private:
     std::vector<std::uint32_t> ends_;  // ends_[i] is one past the last letter of entry i + 1
 };
 
-inline void WordList::appendFromWide(const char* word, std::size_t length)
-{
-    if (letterRoom_ - letterCount_ < wideCopy)
-        makeRoom(wideCopy);
-    std::memcpy(letters_.get() + letterCount_, word, wideCopy);
-    letterCount_ += length;
-    ends_.push_back(static_cast<std::uint32_t>(letterCount_));
-}
-
 enum class ReadOutcome {
     Complete,         // read to the end of the file
     CapacityReached,  // the list is full; whatever follows its last entry was not read
-    NotOpened,        // missing, a folder, or not readable: nothing was read
+    NotOpened,        // missing, not a regular file, or not readable: nothing was read
     FailedPartway,    // a read error stopped the read; the entries before it are kept
 };
 
@@ -101,7 +88,7 @@ struct WordListRead {
     WordList words;
     ReadOutcome outcome = ReadOutcome::Complete;
     std::size_t refusedFields = 0;
-    int openError = 0;  // the errno of a NotOpened read: ENOENT missing, EISDIR a folder, EACCES not permitted, ...
+    int openError = 0;  // the errno of a NotOpened read, as files::RegularFile::open() gives it
 };
 
 // Reads a word list.  The text is lines: LF, CR LF and a lone CR each end a

@@ -337,6 +337,20 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::create_symlink(listPath(folder), listPath(folder));
                         return listPath(folder);
                     },
+                    {ReadOutcome::NotOpened, 0, {}}},
+        // Read, a pipe with no writer would hold the load up for ever.
+        HostileFile{"PipeInPlaceOfTheFile",
+                    [](const TempFolder& folder) {
+                        EXPECT_EQ(::mkfifo(listPath(folder).c_str(), 0644), 0);
+                        return listPath(folder);
+                    },
+                    {ReadOutcome::NotOpened, 0, {}}},
+        // Read, /dev/zero would be one field that never ends.
+        HostileFile{"DeviceInPlaceOfTheFile",
+                    [](const TempFolder& folder) {
+                        fs::create_symlink("/dev/zero", listPath(folder));
+                        return listPath(folder);
+                    },
                     {ReadOutcome::NotOpened, 0, {}}}),
     [](const testing::TestParamInfo<HostileFile>& param) { return std::string(param.param.name); });
 
