@@ -23,6 +23,7 @@
 
 #include "ui/box_layout.h"
 #include "ui/statistics_box.h"
+#include "ui/svg_picture.h"
 
 namespace ui {
 

@@ -324,13 +324,18 @@ TEST_P(Hints, ComeInOrderEachCostingABodyPartAndNeverHangPindle)
     std::vector<std::string> prompts;
     for (int part = 1; part <= 5; ++part) {
         const game::Reply reply = session->hint();
-        ASSERT_EQ(titlesOf(reply), std::vector<std::string>{"Hint"});
+        ASSERT_FALSE(reply.boxes.empty());
+        EXPECT_EQ(reply.boxes.at(0).title, "Hint");
         EXPECT_EQ(reply.boxes.at(0).style, game::MessageStyle::Information);
-        EXPECT_EQ(reply.next, Next::GoOn);
         EXPECT_EQ(session->game().partsShown(), part);
         prompts.push_back(reply.boxes.at(0).prompt);
-        if (session->game().isWon())
+        if (session->game().isWon()) {
+            EXPECT_EQ(titlesOf(reply), (std::vector<std::string>{"Hint", "You are a WINNER"}));
+            EXPECT_EQ(reply.next, Next::AskPlayAgain);
             break;
+        }
+        EXPECT_EQ(titlesOf(reply), std::vector<std::string>{"Hint"});
+        EXPECT_EQ(reply.next, Next::GoOn);
     }
     EXPECT_EQ(prompts, GetParam().prompts);
     EXPECT_LE(lookUps, 1) << "the dictionary is asked once a game";
@@ -449,8 +454,9 @@ TEST_F(SessionFlow, AGameThatCannotBeRecordedSaysWhyOnceARunAfterItsOwnBoxes)
         const std::vector<std::string> expected =
             game == 0 ? std::vector<std::string>{"THE WORD", "Not Recorded"} : std::vector<std::string>{"THE WORD"};
         EXPECT_EQ(titlesOf(gaveUp), expected) << "game " << game;
-        if (game == 0)
+        if (game == 0) {
             EXPECT_NE(gaveUp.boxes.at(1).prompt.find("Is a directory"), std::string::npos) << gaveUp.boxes.at(1).prompt;
+        }
         EXPECT_EQ(gaveUp.next, Next::AskPlayAgain) << "the game plays on";
         session->answerPlayAgain(Answer::Yes);
     }

@@ -15,6 +15,7 @@
 #include <QMessageLogContext>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -86,6 +87,7 @@ struct Tally {
     int endedByNo = 0;
     int endedOtherwise = 0;  // Exit, Ctrl+X or closing the window
     int informationBoxes = 0;
+    int hints = 0;  // hint boxes, those that refuse one included
     int menuChoices = 0;  // menu items triggered, by any means
     int longestWordWon = 0;
     int mostGuessesInAGame = 0;
@@ -183,6 +185,14 @@ protected:
             log_.push_back(std::string("  answered ") + (reply == Answer::No ? "No" : "Yes"));
         } else if (message == game::messages::rules() || message == game::messages::about()) {
             ++tally_.informationBoxes;
+        } else if (message == game::messages::hintWouldHang()) {
+            ++tally_.hints;
+            if (game.partsShown() != game::bodyPartCount - 1)
+                noteFault("a hint was refused with " + std::to_string(game.partsShown()) + " body parts shown");
+        } else if (message.title == "Hint" && message.style == game::MessageStyle::Information) {
+            ++tally_.hints;
+            if (game.hintsTaken() == 0)
+                noteFault("a hint was given without costing a body part");
         } else {
             noteFault("unexpected box titled " + message.title);
         }
@@ -249,9 +259,9 @@ protected:
         const auto wrongGuesses = std::count_if(guessed.begin(), guessed.end(), [&](char letter) {
             return word.find(letter) == std::string::npos;
         });
-        if (wrongGuesses != parts)
-            return std::to_string(wrongGuesses) + " listed letters are not in the word, but partsShown is " +
-                   std::to_string(parts);
+        if (wrongGuesses + game.hintsTaken() != parts)
+            return std::to_string(wrongGuesses) + " listed letters are not in the word and " +
+                   std::to_string(game.hintsTaken()) + " hints were taken, but partsShown is " + std::to_string(parts);
 
         int revealed = 0;
         for (int index = 1; index <= length; ++index) {
@@ -588,6 +598,8 @@ protected:
             return key(Qt::Key_A, Qt::ControlModifier, "Ctrl+A");
         if (take(1))
             return key(Qt::Key_X, Qt::ControlModifier, "Ctrl+X");
+        if (take(6))
+            return key(Qt::Key_H, Qt::ControlModifier, "Ctrl+H");
         if (take(20))
             return chord();
         if (take(15))
@@ -654,6 +666,12 @@ TEST_F(MonkeyTest, RandomPlayerEventsKeepEveryGameWhole)
 
     int eventsWithMenuOpen = 0;
     for (std::uint64_t eventNumber = 1; eventNumber <= eventCount_; ++eventNumber) {
+        // A box that is a real dialog (the statistics) is closed as soon as
+        // it opens, as a player who glanced at it would.
+        QTimer::singleShot(0, window.get(), [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
         std::string event = playOneEvent();
         log_.push_back(std::to_string(eventNumber) + ": " + event);
         // Menus do not stay open for long: Esc closes them as a player would.
@@ -710,11 +728,12 @@ TEST_F(MonkeyTest, RandomPlayerEventsKeepEveryGameWhole)
     }
 
     std::printf("monkey seed %llu, %llu events: %d runs; games won %d (longest word %d letters), lost %d, "
-                "given up %d; %d replays; ended by No %d, otherwise %d; %d information boxes; %d menu "
-                "choices; at most %d letters guessed in one game\n",
+                "given up %d; %d replays; ended by No %d, otherwise %d; %d information boxes; %d hints; "
+                "%d menu choices; at most %d letters guessed in one game\n",
                 static_cast<unsigned long long>(seed_), static_cast<unsigned long long>(eventCount_), tally_.runs,
                 tally_.won, tally_.longestWordWon, tally_.lost, tally_.gaveUp, tally_.replays, tally_.endedByNo,
-                tally_.endedOtherwise, tally_.informationBoxes, tally_.menuChoices, tally_.mostGuessesInAGame);
+                tally_.endedOtherwise, tally_.informationBoxes, tally_.hints, tally_.menuChoices,
+                tally_.mostGuessesInAGame);
     std::fflush(stdout);
 
     // A monkey stuck in a corner tests little: a full run reaches every way a game ends.
@@ -726,6 +745,7 @@ TEST_F(MonkeyTest, RandomPlayerEventsKeepEveryGameWhole)
         EXPECT_GE(tally_.endedByNo, 10);
         EXPECT_GE(tally_.endedOtherwise, 1);
         EXPECT_GE(tally_.mostGuessesInAGame, 10);
+        EXPECT_GE(tally_.hints, 10);
     }
 }
 
