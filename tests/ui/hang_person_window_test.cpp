@@ -407,6 +407,36 @@ TEST(Settings, ABrokenOrUnknownSettingGivesAllWords)
     EXPECT_EQ(ui::savedLevel(), game::Level::All) << "no file";
 }
 
+// ---- Hints -----------------------------------------------------------------------
+
+// Without a dictionary every hint is a letter; Ctrl+H works from the field
+// as the menu's shortcut, and the guess typed stays in the field.
+TEST_F(WindowTest, CtrlHInTheFieldGivesALetterForABodyPartUntilOneIsLeft)
+{
+    open("kiwi\n", {0.0F});
+    type(QStringLiteral("z"));
+    press(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(boxes.shownTitles(), std::vector<std::string>{"Hint"});
+    EXPECT_EQ(boxes.shown().at(0).prompt, "The word has the letter K.");
+    EXPECT_EQ(shownSlots(), "K___");
+    EXPECT_EQ(guessedLetters(), QStringLiteral("K "));
+    EXPECT_EQ(bodyPartsShown(), 1);
+    EXPECT_EQ(control<QLabel>("lblParts")->accessibleDescription(), QStringLiteral("1 of 6 body parts shown"));
+    EXPECT_EQ(field()->text(), QStringLiteral("Z"));
+    EXPECT_EQ(QApplication::focusWidget(), field());
+
+    field()->clear();
+    guess(QStringLiteral("a"));
+    guess(QStringLiteral("b"));
+    guess(QStringLiteral("c"));
+    press(Qt::Key_H, Qt::ControlModifier);  // the fifth part
+    boxes.clear();
+    press(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(boxes.shown(), std::vector<game::Message>{game::messages::hintWouldHang()});
+    EXPECT_EQ(bodyPartsShown(), 5);
+    EXPECT_EQ(boxes.endCount(), 0);
+}
+
 // ---- The entry field ---------------------------------------------------------
 
 TEST_F(WindowTest, FieldHoldsOneUpperCaseLetterWithTheCaretAfterIt)
