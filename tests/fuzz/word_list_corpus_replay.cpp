@@ -1,33 +1,15 @@
-// Replays every input the fuzzer keeps, so each `make test` checks the whole
-// corpus against the same rules without a fuzzing run.
+// Replays every input the word-list reader's fuzzer keeps, with its checks.
 
 #include "tests/fuzz/word_list_checks.h"
+#include "tests/support/corpus_replay.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 
 namespace {
 
 TEST(WordListCorpus, EveryInputKeepsTheRules)
 {
-    const std::filesystem::path corpus = WORD_LIST_CORPUS_DIR;
-    std::size_t replayed = 0;
-    for (const auto& item : std::filesystem::directory_iterator(corpus)) {
-        if (!item.is_regular_file())
-            continue;
-        std::ifstream in(item.path(), std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        ASSERT_TRUE(in.good() || in.eof()) << item.path();
-        const auto broken = words::checks::findBrokenRule(text);
-        EXPECT_FALSE(broken.has_value()) << item.path().filename() << ": " << broken.value_or("");
-        ++replayed;
-    }
-    // The seeds alone are more than a dozen; fewer means the folder moved.
-    EXPECT_GE(replayed, 12U);
+    support::replayCorpus(WORD_LIST_CORPUS_DIR, 12, words::checks::findBrokenRule);
 }
 
 }  // namespace
