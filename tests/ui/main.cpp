@@ -22,11 +22,15 @@ int main(int argc, char** argv)
     const QTemporaryDir noDictionary;
     qputenv("WNSEARCHDIR", QFile::encodeName(noDictionary.path()));
     // The settings and the record of play the windows write go to folders of
-    // the run's own, and none of the player's are read.
+    // the run's own, and none of the player's are read.  A death test's child
+    // runs this main again and keeps its parent's folders.
     const QTemporaryDir configHome;
     const QTemporaryDir dataHome;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    if (qEnvironmentVariableIsEmpty("HANG_PINDLE_TEST_FOLDERS")) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+        qputenv("HANG_PINDLE_TEST_FOLDERS", "1");
+    }
     QApplication application(argc, argv);
     ui::prepareApplication();
     return RUN_ALL_TESTS();
