@@ -54,10 +54,13 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
             self.env.pop(name, None)
-        # A data folder of the desktop's own: a word list of the player's own
-        # on the machine running the tests cannot change what they see.
+        # Data and settings folders of the desktop's own: a word list, a record
+        # or a chosen level of the player's own on the machine running the
+        # tests cannot change what they see, and the tests leave none there.
         self.data_home = Path(tempfile.mkdtemp(prefix="hang-pindle-data-"))
+        self.config_home = Path(tempfile.mkdtemp(prefix="hang-pindle-config-"))
         self.env["XDG_DATA_HOME"] = str(self.data_home)
+        self.env["XDG_CONFIG_HOME"] = str(self.config_home)
         if self.scale_factor is not None:
             self.env["QT_SCALE_FACTOR"] = str(self.scale_factor)
         self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
@@ -73,7 +76,18 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 process.kill()
         shutil.rmtree(self.data_home, ignore_errors=True)
+        shutil.rmtree(self.config_home, ignore_errors=True)
         return False
+
+    @property
+    def record_file(self):
+        """Where the game records each finished game, in the desktop's data folder."""
+        return self.data_home / "hang-pindle" / "games.tsv"
+
+    @property
+    def settings_file(self):
+        """Where the game keeps the player's choices, in the desktop's settings folder."""
+        return self.config_home / "hang-pindle" / "hang-pindle.conf"
 
     def write_own_word_list(self, text):
         """The player's own list, where the game looks for one in the desktop's data folder."""
@@ -207,6 +221,21 @@ class Game:
             self.process.send_signal(signal.SIGKILL)
             self.process.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def on_buses_of_its_own(script):
+    """Runs script again, with this process's arguments, on a session bus of
+    its own with a runtime folder of its own: the accessibility bus puts its
+    socket there (else in ~/.cache/at-spi, which a screen-reader test running
+    beside it would share).  The script knows it is there by
+    HANG_PINDLE_OWN_BUSES in its environment.  Returns its exit status."""
+    runtime = Path(tempfile.mkdtemp(prefix="hang-pindle-runtime-"))
+    try:
+        env = dict(os.environ, XDG_RUNTIME_DIR=str(runtime), HANG_PINDLE_OWN_BUSES="1")
+        return subprocess.run(["dbus-run-session", "--", sys.executable, script, *sys.argv[1:]],
+                              env=env).returncode
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
 
 
 def run_check(checks, usage):

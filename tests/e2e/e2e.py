@@ -11,6 +11,7 @@ import sys
 import tempfile
 import time
 from contextlib import contextmanager
+from datetime import datetime, timezone
 from pathlib import Path
 
 from desktop import Desktop, Failure, Game, GAME_TITLE, check, is_centred, run_check
@@ -58,9 +59,10 @@ def guess(desktop, letter):
     desktop.keys("Return")
 
 
-def win_with(desktop, game, word, source="the list"):
+def win_with(desktop, game, word, source="the list", ask_again="n"):
     """Guesses the letters of word: the game is won with the last of them
-    and not before, so the secret word was that word.  Then No ends it."""
+    and not before, so the secret word was that word.  Then ask_again
+    answers "Play Again?": No ("n") ends the program."""
     letters = list(dict.fromkeys(word))
     for letter in letters[:-1]:
         guess(desktop, letter)
@@ -70,8 +72,17 @@ def win_with(desktop, game, word, source="the list"):
         answer_box(desktop, "You are a WINNER", "Return")
     except Failure:
         raise Failure(f"guessing the letters of {word!r} won no game: the word did not come from {source}")
-    answer_box(desktop, "Play Again?", "n")
-    game.wait_for_exit()
+    answer_box(desktop, "Play Again?", ask_again)
+    if ask_again == "n":
+        game.wait_for_exit()
+
+
+def lose(desktop):
+    """Six letters that are not in PINDLE lose the game; its two boxes are closed."""
+    for letter in "abcfgh":
+        guess(desktop, letter)
+    answer_box(desktop, "You are a LOSER", "Return")
+    answer_box(desktop, "THE WORD", "Return")
 
 
 @contextmanager
@@ -108,10 +119,7 @@ def game_won_by_keys_then_no(desktop, program):
 
 def game_lost_then_yes_then_ctrl_x(desktop, program):
     with game_on_main_window(desktop, program) as (game, main):
-        for letter in "abcfgh":
-            guess(desktop, letter)
-        answer_box(desktop, "You are a LOSER", "Return")
-        answer_box(desktop, "THE WORD", "Return")
+        lose(desktop)
         answer_box(desktop, "Play Again?", "Return")
         desktop.wait_for("the next game", lambda: not desktop.windows_named("^Play Again\\?$"))
         check(game.still_running(), "Yes ended the program")
@@ -229,15 +237,80 @@ def unplayable_named_file_ends_after_no_words(desktop, program):
               f"the last line on standard error is {said!r}")
 
 
+def ends_without_a_window(desktop, program, arguments, why):
+    """Starts the game with arguments it refuses: it must end with status 2
+    and no window ever shown.  Returns what it printed."""
+    with Game(desktop, program, BESIDE_PROGRAM + "\n", arguments) as game:
+        while game.still_running() and time.monotonic() - game.started < 5:
+            check(not desktop.windows_named(TITLE_PATTERN), f"a window opened for {why}")
+            time.sleep(0.02)
+        return game.wait_for_exit(timeout=1, expected_status=2)
+
+
 def missing_named_file_exits_2_without_a_window(desktop, program):
     missing = Path(tempfile.gettempdir()) / "hang-pindle-no-such-folder" / "missing words.txt"
-    with Game(desktop, program, BESIDE_PROGRAM + "\n", ["--word-list", str(missing)]) as game:
-        while game.still_running() and time.monotonic() - game.started < 5:
-            check(not desktop.windows_named(TITLE_PATTERN), "a window opened for a word list that is missing")
-            time.sleep(0.02)
-        output = game.wait_for_exit(timeout=1, expected_status=2)
-        check(output == f'hang-pindle: cannot read the word list "{missing}": No such file or directory\n',
-              f"the message is {output!r}")
+    output = ends_without_a_window(desktop, program, ["--word-list", str(missing)], "a word list that is missing")
+    check(output == f'hang-pindle: cannot read the word list "{missing}": No such file or directory\n',
+          f"the message is {output!r}")
+
+
+def level_with_word_list_exits_2_without_a_window(desktop, program):
+    output = ends_without_a_window(desktop, program, ["--level", "hard", "--word-list", "x"],
+                                   "--level with --word-list")
+    check(output == "hang-pindle: --level cannot be used with --word-list or --check-words: "
+          "a list named is played whole\nTry 'hang-pindle --help' for more information.\n",
+          f"the message is {output!r}")
+    check(not desktop.settings_file.exists(), "a usage error saved the player's settings")
+
+
+RECORD_HEADER = "ended\tlevel\tword\toutcome\twrong guesses\thints used"
+
+
+def utc_now():
+    return datetime.now(timezone.utc)
+
+
+def ended_at(line, field):
+    try:
+        return datetime.strptime(field, "%Y-%m-%dT%H:%M:%SZ").replace(tzinfo=timezone.utc)
+    except ValueError:
+        raise Failure(f"the record's line {line!r} does not end at a UTC time")
+
+
+def won_lost_and_gave_up_leave_three_lines_in_the_record(desktop, program):
+    """A win with one wrong guess, a loss and a give-up with two wrong
+    guesses, Yes between them and No at the end: one whole line each."""
+    started = utc_now().replace(microsecond=0)
+    with game_on_main_window(desktop, program) as (game, main):
+        guess(desktop, "z")
+        win_with(desktop, game, "pindle", ask_again="Return")
+        desktop.wait_for("the second game", lambda: not desktop.windows_named("^Play Again\\?$"))
+        desktop.activate(main)
+        lose(desktop)
+        answer_box(desktop, "Play Again?", "Return")
+        desktop.wait_for("the third game", lambda: not desktop.windows_named("^Play Again\\?$"))
+        desktop.activate(main)
+        for letter in "qz":
+            guess(desktop, letter)
+        desktop.keys("ctrl+g")
+        answer_box(desktop, "THE WORD", "Return")
+        answer_box(desktop, "Play Again?", "n")
+        game.wait_for_exit()
+    finished = utc_now()
+
+    text = desktop.record_file.read_text()
+    check(text.endswith("\n"), f"the record's last line is torn: {text!r}")
+    lines = text.splitlines()
+    check(lines[:1] == [RECORD_HEADER], f"the record's header is {lines[:1]!r}")
+    games = [line.split("\t") for line in lines[1:]]
+    check([fields[1:] for fields in games] == [["all", "PINDLE", "won", "1", "0"],
+                                               ["all", "PINDLE", "lost", "6", "0"],
+                                               ["all", "PINDLE", "gave-up", "2", "0"]],
+          f"the record holds:\n{text}")
+    times = [ended_at(line, fields[0]) for line, fields in zip(lines[1:], games)]
+    check(started <= times[0] <= times[1] <= times[2] <= finished,
+          f"the games ended at {[t.isoformat() for t in times]}, not in order within the run "
+          f"({started.isoformat()} to {finished.isoformat()})")
 
 
 def on_a_desktop(scenario):
@@ -262,6 +335,8 @@ SCENARIOS = {f.__name__: on_a_desktop(f) for f in (
     word_list_option_wins_over_the_own_word_list,
     unplayable_named_file_ends_after_no_words,
     missing_named_file_exits_2_without_a_window,
+    level_with_word_list_exits_2_without_a_window,
+    won_lost_and_gave_up_leave_three_lines_in_the_record,
 )}
 
 

@@ -11,7 +11,6 @@ SCREENSHOT, when given, is where the screen is saved with the details open."""
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
@@ -19,7 +18,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "accessibility"))
 
-from desktop import Desktop, Game, check, run_check  # noqa: E402
+from desktop import Desktop, Game, check, on_buses_of_its_own, run_check  # noqa: E402
 from e2e import MAIN_CLIENT_WIDTH, answer_box, wait_for_main_window  # noqa: E402
 from screen_reader import Reader, showing, walk  # noqa: E402
 
@@ -112,22 +111,9 @@ def give_up_without_a_dictionary_has_no_details(program):
         shutil.rmtree(empty, ignore_errors=True)
 
 
-def on_buses_of_its_own():
-    """Runs this script again on a session bus of its own, with a runtime
-    folder of its own: the accessibility bus puts its socket there (else in
-    ~/.cache/at-spi, which a screen-reader test running beside it would share)."""
-    runtime = Path(tempfile.mkdtemp(prefix="hang-pindle-runtime-"))
-    try:
-        env = dict(os.environ, XDG_RUNTIME_DIR=str(runtime), HANG_PINDLE_OWN_BUSES="1")
-        return subprocess.run(["dbus-run-session", "--", sys.executable, __file__, *sys.argv[1:]],
-                              env=env).returncode
-    finally:
-        shutil.rmtree(runtime, ignore_errors=True)
-
-
 if __name__ == "__main__":
     if "HANG_PINDLE_OWN_BUSES" not in os.environ:
-        sys.exit(on_buses_of_its_own())
+        sys.exit(on_buses_of_its_own(__file__))
     sys.exit(run_check({
         "give_up_shows_the_words_meaning": give_up_shows_the_words_meaning,
         "give_up_without_a_dictionary_has_no_details": give_up_without_a_dictionary_has_no_details,

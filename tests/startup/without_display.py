@@ -107,7 +107,9 @@ def usage_errors_without_display(program):
             (["--help=all"], "hang-pindle: option '--help' takes no value"),
             (["stray"], "hang-pindle: unexpected argument 'stray'"),
             (["--word-list", "a", "--check-words", "b"],
-             "hang-pindle: --word-list and --check-words cannot be used together")):
+             "hang-pindle: --word-list and --check-words cannot be used together"),
+            (["--level", "hard", "--word-list", "x"],
+             "hang-pindle: --level cannot be used with --word-list or --check-words: a list named is played whole")):
         out = expect(program, arguments, 2, stderr=f"{message}\n{TRY_HELP}\n")
         check(out == "", f"{arguments}: a usage error printed to standard output: {out!r}")
 
