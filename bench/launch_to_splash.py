@@ -11,7 +11,11 @@ window manager, and each run gives two times:
   picture is taken once the window has been up for a while, and for the game
   it must show the title's black text and Pindle's pink.
 
-    launch_to_splash.py GAME MINIMAL [ROUNDS]
+    launch_to_splash.py GAME [GAME...] MINIMAL [ROUNDS]
+
+Given several games (two builds of the game, say), each round starts every
+one of them and the minimal program in turn, so that a machine busy with
+other work slows them alike, and each game's times and ratio are given.
 
 A session bus runs, as on any desktop, so that neither program pays for
 starting one.  The X server is read through libX11, which every Qt program
@@ -195,22 +199,31 @@ def summary(name, values):
 
 
 def main():
-    game, minimal = (str(Path(p).resolve()) for p in sys.argv[1:3])
-    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 30
+    arguments = sys.argv[1:]
+    rounds = int(arguments.pop()) if len(arguments) > 2 and arguments[-1].isdigit() else 30
+    if len(arguments) < 2:
+        sys.exit(__doc__)
+    *games, minimal = (str(Path(p).resolve()) for p in arguments)
+    names = ["game"] if len(games) == 1 else [f"game {number}" for number in range(1, len(games) + 1)]
+    programs = list(zip(names, games)) + [("minimal", minimal)]
     xvfb, display = start_display()
     env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
     env["DISPLAY"] = display
     bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
                          capture_output=True, text=True, check=True).stdout.split()
     env["DBUS_SESSION_BUS_ADDRESS"], bus_pid = bus[0], int(bus[1])
-    times = {(program, moment): [] for program in ("game", "minimal") for moment in ("mapped", "painted")}
+    times = {(name, moment): [] for name, _ in programs for moment in ("mapped", "painted")}
     try:
         screen = Screen(display)
         with tempfile.TemporaryDirectory() as cwd:
+            # The game reads the player's settings at launch: folders of its
+            # own keep the machine's settings and files out of the figures.
+            for folder in ("config", "data"):
+                env[f"XDG_{folder.upper()}_HOME"] = str(Path(cwd) / folder)
             for round_number in range(-2, rounds):  # the first two warm the file cache
-                for name, program in (("game", game), ("minimal", minimal)):
+                for name, program in programs:
                     mapped, painted, pixels = launch(screen, program, env, cwd)
-                    if name == "game":
+                    if name != "minimal":
                         check_splash_drawn(pixels)
                     if round_number >= 0:
                         times[name, "mapped"].append(mapped)
@@ -219,13 +232,16 @@ def main():
     finally:
         xvfb.kill()
         os.kill(bus_pid, 15)
+    if len(games) > 1:
+        for name, program in programs[:-1]:
+            print(f"{name}: {program}")
     for moment in ("mapped", "painted"):
         print(f"{moment}:")
-        for name in ("game", "minimal"):
+        for name, _ in programs:
             print("  " + summary(name, times[name, moment]))
-        ratio = statistics.median(times["game", moment]) / statistics.median(times["minimal", moment])
-        print(f"  ratio    {ratio:.2f} (game / minimal, medians)")
-
+        for name, _ in programs[:-1]:
+            ratio = statistics.median(times[name, moment]) / statistics.median(times["minimal", moment])
+            print(f"  ratio    {ratio:.2f} ({name} / minimal, medians)")
 
 if __name__ == "__main__":
     main()
