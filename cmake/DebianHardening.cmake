@@ -7,7 +7,10 @@
 #
 # Builds under the sanitizers or the fuzzer stay as they are: fortified calls
 # would be checked twice, and hide faults from the sanitizers.
+#
+# Sets HANG_PINDLE_HARDENED to whether the build is hardened.
 function(hang_pindle_harden_as_debian)
+  set(HANG_PINDLE_HARDENED OFF PARENT_SCOPE)
   if(NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$" OR HANG_PINDLE_SANITIZE OR HANG_PINDLE_FUZZER)
     return()
   endif()
@@ -29,4 +32,5 @@ function(hang_pindle_harden_as_debian)
   set(CMAKE_CXX_FLAGS "${CMAKE_CXX_FLAGS} ${CPPFLAGS} ${CXXFLAGS}" PARENT_SCOPE)
   set(CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS} ${LDFLAGS}" PARENT_SCOPE)
   set(CMAKE_SHARED_LINKER_FLAGS "${CMAKE_SHARED_LINKER_FLAGS} ${LDFLAGS}" PARENT_SCOPE)
+  set(HANG_PINDLE_HARDENED ON PARENT_SCOPE)
 endfunction()

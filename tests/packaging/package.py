@@ -6,7 +6,7 @@ on a real X desktop.
     package.py build-deb CPACK BUILD_DIR DEB_FOLDER
     package.py deb-contents DEB_FOLDER APP_ID
     package.py deb-game-starts DEB_FOLDER
-    package.py lintian-clean LINTIAN DEB_FOLDER
+    package.py lintian-clean LINTIAN DEB_FOLDER hardened|not-hardened
     package.py install-game-starts CMAKE BUILD_DIR APP_ID
 
 The package is only unpacked into a scratch root (dpkg-deb -x): the machine's
@@ -308,16 +308,20 @@ def deb_contents(deb_folder, app_id):
         shutil.rmtree(root, ignore_errors=True)
 
 
-# A program built without Debian's hardening flags, or left unstripped.
+# A program left unstripped, or built without Debian's hardening flags.
 # Some of these tags are only information, which --fail-on does not count.
-HARDENING_OR_UNSTRIPPED = re.compile(r": (hardening-no-\S+|unstripped-binary-or-object)\b")
+UNSTRIPPED = re.compile(r": unstripped-binary-or-object\b")
+UNHARDENED = re.compile(r": hardening-no-\S+")
 
 
-def lintian_clean(lintian, deb_folder):
+def lintian_clean(lintian, deb_folder, hardening):
+    """hardening: "hardened" when the build took Debian's hardening flags,
+    so that lintian must find no sign of their lack."""
     result = subprocess.run([lintian, "--display-info", "--fail-on", "error,warning", the_deb(deb_folder)],
                             capture_output=True, text=True)
+    flagged = (UNSTRIPPED, UNHARDENED) if hardening == "hardened" else (UNSTRIPPED,)
     findings = [line for line in result.stdout.splitlines()
-                if line[:2] in ("E:", "W:") or HARDENING_OR_UNSTRIPPED.search(line)]
+                if line[:2] in ("E:", "W:") or any(tag.search(line) for tag in flagged)]
     check(result.returncode == 0 and not findings, "lintian finds:\n" + "\n".join(findings or [result.stderr]))
 
 
