@@ -14,8 +14,9 @@ namespace ui {
 // Shows a modal box and returns the button pressed.  Information,
 // Exclamation and Stop boxes carry their icon and one OK button.  A YesNo box
 // has no icon and answers only Yes or No as pressed: Esc and the close button
-// choose nothing and leave it open; Enter presses Yes (No in a YesNoDefaultNo box).  CR LF in the prompt
-// breaks the line, and nothing else does.
+// choose nothing and leave it open; Enter presses Yes, or No in a
+// YesNoDefaultNo box.  CR LF in the prompt breaks the line, and nothing else
+// does.
 game::Answer ShowMessage(const game::Message& message);
 
 // Ends the program with exitStatus: every window goes off the screen at once

@@ -124,30 +124,30 @@ INSTANTIATE_TEST_SUITE_P(Bars, ChartBarTest,
                                          BarCase{6, "Lost: 3 games"}, BarCase{7, "Gave up: 1 game"}),
                          [](const testing::TestParamInfo<BarCase>& row) { return std::to_string(row.param.bar); });
 
-// Drawn at twice the density, a bar's edges fall on whole device pixels:
-// every pixel across the longest bar is either the bar or the background.
-TEST(StatisticsBox, ChartIsCrispAtTwiceTheDensity)
+// Drawn at one and a half and at twice the density, a bar's edges fall on
+// whole device pixels: every pixel across the longest bar is either the bar
+// or the background, none a blend of both.
+TEST(StatisticsBox, ChartIsCrispAtHigherDensities)
 {
     const OpenBox open(someStatistics());
     ui::OutcomeChart* chart = open.chart();
-    QImage image(chart->size() * 2, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
     const QColor background(Qt::white);
-    image.fill(background);
-    chart->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    const int middle = chart->barArea(2).center().y() * 2;
     const QColor barColour(0x2e, 0x7d, 0x32);
-    int barPixels = 0;
-    for (int x = 0; x < image.width(); ++x) {
-        const QColor pixel = image.pixelColor(x, middle);
-        if (pixel == barColour)
-            ++barPixels;
-    }
-    EXPECT_GT(barPixels, 100);
-    const int top = chart->barArea(2).top() * 2;
-    for (int y = top; y < chart->barArea(2).bottom() * 2; ++y) {
-        const QColor pixel = image.pixelColor(image.width() / 2, y);
-        EXPECT_TRUE(pixel == barColour || pixel == background) << "row " << y << ": " << pixel.name().toStdString();
+    for (const qreal ratio : {1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QImage image((QSizeF(chart->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(background);
+        chart->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QRect longest = chart->barArea(2);
+        int barPixels = 0;
+        for (int x = 0; x < image.width(); ++x)
+            barPixels += image.pixelColor(x, static_cast<int>(longest.center().y() * ratio)) == barColour ? 1 : 0;
+        EXPECT_GT(barPixels, 100 * ratio);
+        for (int y = static_cast<int>(longest.top() * ratio); y < static_cast<int>(longest.bottom() * ratio); ++y) {
+            const QColor pixel = image.pixelColor(image.width() / 2, y);
+            EXPECT_TRUE(pixel == barColour || pixel == background) << "row " << y << ": " << pixel.name().toStdString();
+        }
     }
 }
 
