@@ -67,7 +67,7 @@ std::string versionText()
 enum class Option { WordList, CheckWords, Level, Statistics, Help, Version };
 
 // The game's options, each once: parsing and the help both read this table.
-struct OptionSpec {
+struct KnownOption {
     Option option;
     const char* longName;
     char shortName;         // 0: none
@@ -75,7 +75,7 @@ struct OptionSpec {
     const char* description;
 };
 
-constexpr std::array<OptionSpec, 6> options{{
+constexpr std::array<KnownOption, 6> options{{
     {Option::WordList, "word-list", 0, "FILE", "Play with the words in FILE."},
     {Option::CheckWords, "check-words", 0, "FILE",
      "Read FILE as the game reads a word list, report what it keeps and what it refuses and why, and exit. "
@@ -91,14 +91,14 @@ constexpr std::array<OptionSpec, 6> options{{
 }};
 
 // `typed` is an option as typed, with its dashes and without any "=VALUE".
-const OptionSpec* optionNamed(const QString& typed)
+const KnownOption* optionNamed(const QString& typed)
 {
-    for (const OptionSpec& spec : options) {
+    for (const KnownOption& known : options) {
         const bool isIt = typed.startsWith(QLatin1String("--"))
-            ? typed.mid(2) == QLatin1String(spec.longName)
-            : spec.shortName != 0 && typed == QStringLiteral("-") + QLatin1Char(spec.shortName);
+            ? typed.mid(2) == QLatin1String(known.longName)
+            : known.shortName != 0 && typed == QStringLiteral("-") + QLatin1Char(known.shortName);
         if (isIt)
-            return &spec;
+            return &known;
     }
     return nullptr;
 }
@@ -132,20 +132,20 @@ std::optional<std::string> nearestOption(const QString& typed)
     while (name.startsWith(QLatin1Char('-')))
         name.remove(0, 1);
     const qsizetype slips = name.size() <= 4 ? 1 : 2;
-    const OptionSpec* nearest = nullptr;
+    const KnownOption* nearest = nullptr;
     qsizetype nearestDistance = slips + 1;
     int startedBy = 0;
-    const OptionSpec* started = nullptr;
-    for (const OptionSpec& spec : options) {
-        const QString longName = QLatin1String(spec.longName);
+    const KnownOption* started = nullptr;
+    for (const KnownOption& known : options) {
+        const QString longName = QLatin1String(known.longName);
         const qsizetype distance = editDistance(name, longName);
         if (distance < nearestDistance) {
-            nearest = &spec;
+            nearest = &known;
             nearestDistance = distance;
         }
         if (name.size() >= 3 && longName.startsWith(name)) {
             ++startedBy;
-            started = &spec;
+            started = &known;
         }
     }
     if (nearest == nullptr && startedBy == 1)
@@ -209,12 +209,12 @@ std::string helpText()
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Guess the word one letter at a time before Pindle hangs."));
-    for (const OptionSpec& spec : options) {
-        QStringList names{QLatin1String(spec.longName)};
-        if (spec.shortName != 0)
-            names.prepend(QString(QLatin1Char(spec.shortName)));
-        parser.addOption(QCommandLineOption(names, QLatin1String(spec.description),
-                                            spec.valueName == nullptr ? QString() : QLatin1String(spec.valueName)));
+    for (const KnownOption& known : options) {
+        QStringList names{QLatin1String(known.longName)};
+        if (known.shortName != 0)
+            names.prepend(QString(QLatin1Char(known.shortName)));
+        parser.addOption(QCommandLineOption(names, QLatin1String(known.description),
+                                            known.valueName == nullptr ? QString() : QLatin1String(known.valueName)));
     }
     // The parser's own usage line names no program without an application
     // object; this one names the command a player types.
@@ -262,7 +262,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         const bool isLong = argument.startsWith(QLatin1String("--"));
         const qsizetype equals = isLong ? argument.indexOf(QLatin1Char('=')) : -1;
         const QString typed = argument.left(equals);
-        const OptionSpec* option = optionNamed(typed);
+        const KnownOption* option = optionNamed(typed);
         if (option == nullptr)
             return unknownOption(typed);
         std::optional<QString> value;

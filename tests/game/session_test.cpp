@@ -384,12 +384,6 @@ TEST_F(Hints, WithOnePartLeftAHintIsRefusedAndChangesNothing)
     EXPECT_EQ(session->phase(), Phase::Playing);
 }
 
-std::string fileText(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST_F(Hints, ALetterThatCompletesTheWordWinsAndTheRecordCountsTheHints)
 {
     startWith("goose\n", std::nullopt, {0.0F});
@@ -400,7 +394,7 @@ TEST_F(Hints, ALetterThatCompletesTheWordWinsAndTheRecordCountsTheHints)
     EXPECT_EQ(reply.next, Next::AskPlayAgain);
     EXPECT_TRUE(session->game().isWon());
 
-    const std::string record = fileText(folder.path() / "games.tsv");
+    const std::string record = support::contentOf(folder.path() / "games.tsv");
     EXPECT_TRUE(record.ends_with("\tall\tGOOSE\twon\t1\t1\n")) << record;
 }
 
@@ -428,7 +422,7 @@ TEST_F(SessionFlow, EveryEndIsRecordedBeforeItsBoxesWithTheLevelOfItsWord)
     session->chooseLevel(game::Level::Easy);  // after a guess: the game in play stays an All game
     session->giveUp();
 
-    std::istringstream lines(fileText(folder.path() / "games.tsv"));
+    std::istringstream lines(support::contentOf(folder.path() / "games.tsv"));
     std::vector<std::string> tails;
     for (std::string line; std::getline(lines, line);)
         tails.push_back(line.substr(line.find('\t') + 1));

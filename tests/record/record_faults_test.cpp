@@ -31,11 +31,7 @@ using namespace std::chrono;
 using record::FinishedGame;
 using record::Outcome;
 
-std::string contentOf(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using support::contentOf;
 
 std::vector<std::string> linesOf(const std::string& text)
 {

@@ -16,11 +16,7 @@ using namespace std::chrono;
 using record::FinishedGame;
 using record::Outcome;
 
-std::string contentOf(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using support::contentOf;
 
 FinishedGame aGame(const char* word, Outcome outcome = Outcome::Won, int wrong = 1)
 {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -33,6 +34,12 @@ std::filesystem::path TempFolder::write(const std::filesystem::path& name, std::
         throw std::filesystem::filesystem_error("cannot write the file", file,
                                                 std::make_error_code(std::errc::io_error));
     return file;
+}
+
+std::string contentOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace support

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace support {
@@ -26,5 +27,8 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The bytes of a file, all of them; "" when it cannot be read.
+std::string contentOf(const std::filesystem::path& file);
 
 }  // namespace support
