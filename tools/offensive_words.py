@@ -63,6 +63,7 @@ REPOSITORY = Path(__file__).resolve().parent.parent
 REPOSITORY_LIST = REPOSITORY / "words" / "data" / "excluded_words.tsv"
 ALLOW_LIST = REPOSITORY / "words" / "data" / "allowed_words.tsv"
 SENSITIVE_SYNSETS = REPOSITORY / "dictionary" / "data" / "sensitive_synsets.tsv"
+COMMITTED = {"excluded": REPOSITORY_LIST, "allowed": ALLOW_LIST, "sensitive": SENSITIVE_SYNSETS}
 
 # The noun synsets whose domain-of-usage members are offensive, found by lemma.
 OFFENSIVE_USAGE_LEMMAS = ("ethnic_slur", "obscenity", "vulgarism", "disparagement")
@@ -131,7 +132,7 @@ def word_list(path):
     return words
 
 
-def sensitive_roots(path=SENSITIVE_SYNSETS):
+def sensitive_roots(path):
     """(part of speech, offset) of each synset of the committed list:
     offset, part of speech, first lemma, reason."""
     return {(part_of_speech, offset) for offset, part_of_speech, _, _ in tab_separated(path, 4)}
@@ -158,12 +159,16 @@ def wordnet_offensive_senses(wordnet):
 class Exclusions:
     """Every source's words, the allow file, and which source excludes a word."""
 
-    def __init__(self, packages_folder, wordnet=None):
+    def __init__(self, packages_folder, wordnet=None, data=None):
         """packages_folder: the node_modules folder holding the npm packages;
-        None to leave their sources out, as the tests of the committed lists do."""
+        None to leave their sources out, as the tests of the committed lists
+        do.  data: where the committed lists are, as a dictionary of the
+        paths of the repository list, the allow list and the sensitive
+        synsets; the repository's own files when None."""
+        data = data or COMMITTED
         self.wordnet = wordnet or WordNet()
-        self.allowed = word_list(ALLOW_LIST)
-        self.repository = word_list(REPOSITORY_LIST)
+        self.allowed = word_list(data["allowed"])
+        self.repository = word_list(data["excluded"])
         # (word, part of speech or ANY_PART_OF_SPEECH) -> (source, the synsets
         # its derived words are taken from, the word it was derived from)
         self.named = {}
@@ -178,7 +183,7 @@ class Exclusions:
             if sense and sense[0] == letter and sense[2].offset in marked:
                 self._name([word], "wordnet", letter, synsets)
         self._name(self.repository, "repository")
-        self._name(self.all_senses_sensitive(sensitive_roots()), "sensitive")
+        self._name(self.all_senses_sensitive(sensitive_roots(data["sensitive"])), "sensitive")
         for (word, letter), (source, synsets, _) in list(self.named.items()):
             if synsets is None:
                 synsets = [synset for _, _, synset in self.wordnet.sense_list(
