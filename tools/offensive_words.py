@@ -198,7 +198,8 @@ class Exclusions:
         for word in words:
             if word in self.allowed:
                 self.allowed_named.setdefault(word, source)
-            elif not self._named_as(word, part_of_speech):
+            elif (word, ANY_PART_OF_SPEECH) not in self.named and (word, part_of_speech) not in self.named:
+                # The first source to name a word is the one reported.
                 self.named[(word, part_of_speech)] = (source, synsets, origin)
 
     def _named_as(self, word, part_of_speech):
@@ -251,11 +252,11 @@ class Removals:
         self.kept = []
 
     def admits(self, word):
+        """True when no source excludes the word; either way it is recorded for the report."""
         reason = self.exclusions.why(word)
         if reason:
             source, named, origin = reason
-            how = named if named == word else f"{named}"
-            self.removed[source].append((word, how if not origin else f"{named} < {origin}"))
+            self.removed[source].append((word, f"{named} < {origin}" if origin else named))
             return False
         allowed_by = self.exclusions.allowed_source(word)
         if allowed_by:
