@@ -29,10 +29,11 @@ NOUNS = """\
 00004000 06 n 01 building 0 001 + 00005000 v 0101 | a structure with a roof
 00006000 04 n 01 censoring 0 000 | the act of censoring
 00007000 04 n 01 copulation 0 000 | sexual intercourse
-00008000 04 n 01 coitus 0 001 @ 00007000 n 0000 | sexual intercourse
+00008000 04 n 01 coitus 0 002 @ 00007000 n 0000 + 00010100 a 0101 | sexual intercourse
 00009000 13 n 01 kumquat 0 000 | a small citrus fruit
 00011000 18 n 01 Gates 0 000 | a maker of software
-00012000 04 n 01 bean 0 000 | a seed
+00012000 04 n 01 bean 0 001 + 00013000 n 0101 | a seed
+00013000 18 n 01 beaner 0 001 + 00012000 n 0101 | a slur
 """
 VERBS = """\
 00005000 36 v 01 build 0 001 + 00004000 n 0101 01 + 01 00 | make by putting parts together
@@ -40,6 +41,7 @@ VERBS = """\
 """
 ADJECTIVES = """\
 00010000 01 a 01 penile 0 001 \\ 00003000 n 0101 | of the penis
+00010100 01 a 01 coital 0 001 + 00008000 n 0101 | of coitus
 """
 SENSITIVE = "# offset, part of speech, lemma, reason\n00007000\tn\tcopulation\tsexual intercourse\n"
 
@@ -91,10 +93,11 @@ class WordListRules(unittest.TestCase):
             ("penises", "naughty-words"),  # an inflection goes with its base form
             ("penile", "derived"),         # by the pertainym pointer to "penis"
             ("beaner", "cuss"),
-            ("bean", None),                # rated 0 by cuss
+            ("bean", None),                # rated 0 by cuss, and "beaner" is built on it, not it on "beaner"
             ("scrotum", "repository"),
             ("copulation", "sensitive"),
             ("coitus", "sensitive"),       # below a sensitive synset
+            ("coital", "derived"),         # by the derivation pointer from "coitus"
             ("queen", None),               # its marked sense is not its most frequent
             ("queens", None),
             ("kumquat", None),             # named, but allowed
