@@ -147,7 +147,7 @@ CHECK_WORDS_TABLE = [
      ["Entries kept: 1", '  line 2: a character other than a to z or A to Z: "\\x1b[31mred\\tink\\xff"'], ""),
     ("repeat_in_upper_case", b"apple\nApple\nbanana\nAPPLE\n", 0,
      ["Entries kept: 4", REPEATS + "2", REPORT_TAIL_PLAYABLE], ""),
-    ("kept_entries_by_level", b"world\nCreaky\nCORNCOB\nkiwi\nqwrtz\n", 0,
+    ("kept_entries_by_level", b"world\nHippo\nCORNCOB\nkiwi\nqwrtz\n", 0,
      ["Entries kept: 5", LEVELS, "  Easy: 1", "  Medium: 1", "  Hard: 1", "  in no level: 2", REPORT_TAIL_PLAYABLE],
      ""),
     ("nothing_playable", b"don't\n\nice cream\n", 1,
