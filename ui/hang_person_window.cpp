@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
-#include <QCoreApplication>
-#include <QFile>
 #include <QFont>
 #include <QKeySequence>
 #include <QLabel>
@@ -33,13 +31,10 @@
 #include <string_view>
 #include <utility>
 
-#include "dictionary/dictionary.h"
 #include "game/messages.h"
 #include "game/slot_row.h"
-#include "record/record_file.h"
 #include "ui/guess_field.h"
 #include "ui/outlined_label.h"
-#include "ui/settings.h"
 #include "ui/statistics_box.h"
 #include "ui/svg_picture.h"
 #include "ui/toolkit.h"
@@ -224,26 +219,11 @@ void describeFor(QWidget* control, const QString& description)
         control->setAccessibleDescription(description);
 }
 
-std::filesystem::path programFolder()
-{
-    return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-}
-
 }  // namespace
 
-HangPersonWindow::HangPersonWindow(game::SessionSetup setup, QWidget* parent)
+HangPersonWindow::HangPersonWindow(session::SessionSetup setup, QWidget* parent)
     : QMainWindow(parent)
-    , session_([&setup] {
-        if (setup.programFolder.empty())
-            setup.programFolder = programFolder();
-        if (!setup.meaningOf)
-            setup.meaningOf = [](std::string_view word) { return dictionary::meaningOf(word); };
-        if (setup.recordFile.empty())
-            setup.recordFile = record::recordPath();
-        if (!setup.hintsFor)
-            setup.hintsFor = [](std::string_view word) { return dictionary::hintsFor(word); };
-        return std::move(setup);
-    }())
+    , session_(std::move(setup))
 {
     setObjectName(QStringLiteral("frmHangPerson"));
     setWindowTitle(gameTitle());
@@ -438,8 +418,8 @@ bool HangPersonWindow::Form_Load()
     // the two, not for both.
     auto loading = std::async(std::launch::async, [this] { return session_.load(); });
     imgFire->prepare();
-    const game::Reply loaded = loading.get();
-    if (loaded.next != game::Next::NewGame)
+    const session::Reply loaded = loading.get();
+    if (loaded.next != session::Next::NewGame)
         return follow(loaded);
     GetWord();
     Center();
@@ -500,19 +480,19 @@ void HangPersonWindow::showGame()
     describeFor(this, QString::fromLatin1(levelNames(session_.level()).played));
 }
 
-bool HangPersonWindow::follow(const game::Reply& reply)
+bool HangPersonWindow::follow(const session::Reply& reply)
 {
     for (const game::Message& box : reply.boxes)
         ShowMessage(box);
     switch (reply.next) {
-    case game::Next::GoOn:
+    case session::Next::GoOn:
         return true;
-    case game::Next::AskPlayAgain:
+    case session::Next::AskPlayAgain:
         return PlayAgain();
-    case game::Next::NewGame:
+    case session::Next::NewGame:
         startNextGame();
         return true;
-    case game::Next::End:
+    case session::Next::End:
         break;
     }
     if (!reply.complaint.empty())
@@ -523,7 +503,7 @@ bool HangPersonWindow::follow(const game::Reply& reply)
 
 void HangPersonWindow::cmdSubmit_Click()
 {
-    const game::GuessReply reply = session_.submitGuess(txtGuess->text().toStdString());
+    const session::GuessReply reply = session_.submitGuess(txtGuess->text().toStdString());
     if (reply.kind == game::GuessResult::Kind::EmptyField) {
         txtGuess->setFocus();
         return;
@@ -549,7 +529,7 @@ void HangPersonWindow::cmdGive_Click()
 
 bool HangPersonWindow::PlayAgain()
 {
-    const game::Reply answered = session_.answerPlayAgain(ShowMessage(game::messages::playAgain()));
+    const session::Reply answered = session_.answerPlayAgain(ShowMessage(game::messages::playAgain()));
     // Whatever the answer, the finished word's slots go; on No the rest of
     // the finished game stays on view as the program ends.
     showGame();
@@ -600,19 +580,14 @@ void HangPersonWindow::mnuGive_Click()
 
 void HangPersonWindow::mnuWords_Click(game::Level level)
 {
-    const game::Reply chosen = session_.chooseLevel(level);
+    const session::Reply chosen = session_.chooseLevel(level);
     showGame();
-    // The choice is on disk before any box shows; a failure is told once a run.
-    if (const std::string why = saveLevel(level); !why.empty() && !settingsFailureTold_) {
-        settingsFailureTold_ = true;
-        ShowMessage(game::messages::notSaved(why));
-    }
     follow(chosen);
 }
 
 void HangPersonWindow::mnuHint_Click()
 {
-    const game::Reply given = session_.hint();
+    const session::Reply given = session_.hint();
     // The hint's body part and letter show before its box opens; the guess
     // in the field stays where it was.
     showGame();
@@ -629,7 +604,7 @@ void HangPersonWindow::mnuStatistics_Click()
         return;
     }
     showStatistics(this, *statistics, session_.level(),
-                   {.meaningOf = [](std::string_view word) { return dictionary::meaningOf(word); },
+                   {.meaningOf = [this](std::string_view word) { return session_.meaningOf(word); },
                     .reset = [this] {
                         if (const std::string why = session_.resetStatistics(); !why.empty())
                             ShowMessage(game::messages::statisticsNotReset(why));

@@ -21,6 +21,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/version.h"
 #include "ui/box_layout.h"
 #include "ui/statistics_box.h"
 #include "ui/svg_picture.h"
@@ -192,8 +193,8 @@ game::Answer showRealMessage(const game::Message& message)
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Hang Pindle"));
-    QApplication::setApplicationVersion(QStringLiteral(HANG_PINDLE_VERSION_TEXT));
-    QGuiApplication::setDesktopFileName(QStringLiteral(HANG_PINDLE_APP_ID));
+    QApplication::setApplicationVersion(QString::fromLatin1(game::versionText));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(game::appId));
     installChartAccessibility();
     QFont::insertSubstitution(gameFace(), QStringLiteral("Liberation Sans"));
 }
