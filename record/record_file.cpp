@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -103,18 +102,17 @@ int startOfAppend(int fd, std::string_view& start)
     return 0;
 }
 
+// games-20261213-190402.tsv for 2026-12-13T19:04:02Z: the record's own way
+// to write the time, in characters every file system takes.
 std::string dated(std::chrono::system_clock::time_point now, int attempt)
 {
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(now);
-    const auto day = std::chrono::floor<std::chrono::days>(seconds);
-    const std::chrono::year_month_day date(day);
-    const std::chrono::hh_mm_ss time(seconds - day);
-    std::array<char, 64> name{};
-    std::snprintf(name.data(), name.size(), "games-%04d%02u%02u-%02d%02d%02lld", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<long long>(time.seconds().count()));
-    std::string text = name.data();
+    std::string text = "games-";
+    for (const char c : formatTime(now)) {
+        if (c == 'T')
+            text += '-';
+        else if (c >= '0' && c <= '9')
+            text += c;
+    }
     if (attempt > 1) {
         text += '-';
         text += std::to_string(attempt);

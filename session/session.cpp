@@ -50,7 +50,7 @@ Reply Session::load()
 
 void Session::GetWord()
 {
-    assert(phase_ == Phase::Drawn || phase_ == Phase::Finished || phase_ == Phase::Playing);
+    assert(phase_ == Phase::Drawn);
     std::string word = level_ == game::Level::All ? words::drawWord(wordList_, *setup_.random) : drawFromLevel();
     levelOfGame_ = level_;
     wordHints_.reset();

@@ -110,7 +110,7 @@ public:
     Reply load();
 
     // Draws the next word and starts its game; nothing of the last game
-    // stays.  Precondition: the last reply said NewGame.
+    // stays.  Precondition: the last reply said NewGame (phase() is Drawn).
     void GetWord();
 
     // The new word's slots are placed and on view.  Precondition: phase() is Drawn.

@@ -34,6 +34,7 @@
 #include "game/messages.h"
 #include "game/slot_row.h"
 #include "ui/guess_field.h"
+#include "ui/main_window_layout.h"
 #include "ui/outlined_label.h"
 #include "ui/statistics_box.h"
 #include "ui/svg_picture.h"
@@ -43,58 +44,6 @@
 namespace ui {
 
 namespace {
-
-// The pixels a one-pixel line covers, both end points included.
-constexpr QRect lineBox(QLine line)
-{
-    return {QPoint(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
-            QPoint(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()))};
-}
-
-// Where the controls stand, converted from the layout's twips.
-namespace design {
-
-constexpr QSize clientArea = twips::size(7620, 7920);
-constexpr QRect txtGuess = twips::rect(2640, 6840, 1215, 495);
-constexpr QRect lblGuess = twips::rect(240, 6960, 2415, 255);
-constexpr QRect cmdSubmit = twips::rect(4440, 6840, 1215, 495);
-constexpr QRect cmdGive = twips::rect(6120, 6855, 1215, 465);
-constexpr QRect lblWrong = twips::rect(5040, 720, 1935, 2895);
-constexpr QRect lblWrongGuess = twips::rect(5400, 240, 1095, 255);
-constexpr QRect lblEnter = twips::rect(2640, 7440, 2535, 255);
-constexpr QRect lblParts = twips::rect(4560, 2880, 2895, 255);
-// Stretched into a box 4 pixels wider and 2 shorter than the client area:
-// its right edge is cut and a grey band shows along the bottom.
-constexpr QRect imgFire = twips::rect(0, 0, 7680, 7890);
-
-// The slots stand at 600-twip steps until Center() places them for a word.
-constexpr std::array<QRect, game::slotCount> lbl1 = [] {
-    std::array<QRect, game::slotCount> boxes{};
-    int left = 240;
-    for (QRect& box : boxes) {
-        box = twips::rect(left, game::slotTopTwips, game::slotSizeTwips, game::slotSizeTwips);
-        left += game::slotPitchTwips;
-    }
-    return boxes;
-}();
-
-// Each part's top left corner; a part keeps its picture's natural size.
-// Together they make Pindle hanging from the rope.
-constexpr std::array<QPoint, game::bodyPartCount> imgBodypart = {
-    twips::point(1560, 720),   // head
-    twips::point(1680, 1680),  // body
-    twips::point(1200, 1680),  // arm reaching to the left
-    twips::point(2610, 1260),  // arm raised to the upper right
-    twips::point(1680, 2360),  // left leg
-    twips::point(2505, 2145),  // right leg
-};
-
-constexpr QRect linEnd = lineBox(twips::line(2160, 240, 2160, 720));
-constexpr QRect linHang = lineBox(twips::line(4440, 240, 2160, 240));
-constexpr QRect linPole = lineBox(twips::line(4440, 5880, 4440, 240));
-constexpr QRect linBase = lineBox(twips::line(2520, 5880, 6240, 5880));
-
-}  // namespace design
 
 const QColor green(0x00, 0xFF, 0x00);
 const QColor lightGrey(0xC0, 0xC0, 0xC0);
@@ -175,21 +124,11 @@ QString bodyPartsName(int shownCount)
     return QStringLiteral("%1 of %2 body parts shown").arg(shownCount).arg(game::bodyPartCount);
 }
 
-struct LevelNames {
-    const char* item;     // the menu item's name
-    const char* caption;  // the menu item's caption
-    const char* played;   // the main window's description while the level is played
-};
-
-const LevelNames& levelNames(game::Level level)
+// The Words menu's item for a level: "mnuEasy" for "Easy Words".
+QString levelItemName(game::Level level)
 {
-    static constexpr std::array<LevelNames, game::allLevels.size()> names = {{
-        {"mnuEasy", "&Easy Words", "Playing easy words"},
-        {"mnuMedium", "&Medium Words", "Playing medium words"},
-        {"mnuHard", "&Hard Words", "Playing hard words"},
-        {"mnuAll", "&All Words", "Playing all words"},
-    }};
-    return names.at(static_cast<std::size_t>(level));
+    const std::string_view title = game::namesOf(level).title;
+    return QStringLiteral("mnu") + qText(title.substr(0, title.find(' ')));
 }
 
 // Each change is an event a screen reader may speak: only real ones are made.
@@ -369,9 +308,8 @@ void HangPersonWindow::buildMenus()
     auto* levels = new QActionGroup(mnuWords);
     levels->setExclusive(true);
     for (const game::Level level : game::allLevels) {
-        const LevelNames& names = levelNames(level);
-        QAction* item = mnuWords->addAction(QString::fromLatin1(names.caption));
-        item->setObjectName(QString::fromLatin1(names.item));
+        QAction* item = mnuWords->addAction(qText(game::namesOf(level).caption));
+        item->setObjectName(levelItemName(level));
         item->setCheckable(true);
         item->setChecked(level == session_.level());
         item->setActionGroup(levels);
@@ -477,7 +415,7 @@ void HangPersonWindow::showGame()
         describeFor(bodyPart(index), partsName);
     }
     describeFor(lblParts, partsName);
-    describeFor(this, QString::fromLatin1(levelNames(session_.level()).played));
+    describeFor(this, qText(game::namesOf(session_.level()).description));
 }
 
 bool HangPersonWindow::follow(const session::Reply& reply)
