@@ -34,11 +34,14 @@ def resident_kib(pid):
 
 
 def shared_memory_kib(pid):
-    """The System V shared-memory segments the process maps: their count and kB."""
+    """The X shared-memory buffers the process maps, their count and kB: shared
+    writable mappings of a System V segment or of a file in memory (the X
+    server hands Qt a memfd when it can)."""
     sizes = []
     with open(f"/proc/{pid}/maps") as maps:
         for line in maps:
-            if "SYSV" in line:
+            fields = line.split()
+            if fields[1].startswith("rw-s") and ("SYSV" in line or "/memfd:" in line):
                 start, end = (int(address, 16) for address in line.split()[0].split("-"))
                 sizes.append((end - start) // 1024)
     return len(sizes), sum(sizes)
