@@ -59,6 +59,7 @@ bench: test-deps
 	$(BENCH_DIR)/bench/record_bench
 	$(BENCH_DIR)/bench/hand_over_bench
 	bench/launch_to_splash.py $(BENCH_DIR)/bin/hang-pindle $(BENCH_DIR)/bench/minimal_window
+	bench/main_window_memory.py $(BENCH_DIR)/bin/hang-pindle $(BENCH_DIR)/bench/minimal_window
 
 # The Debian package of the release build, in $(PACKAGE_DIR).
 package: test-deps

@@ -161,6 +161,18 @@ def start_display():
         return xvfb, ":" + number.readline().strip()
 
 
+def start_desktop():
+    """Xvfb and a session bus, and an environment without Qt's variables
+    that reaches both: the X server, the bus's process id, the environment."""
+    xvfb, display = start_display()
+    env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
+    env["DISPLAY"] = display
+    bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                         capture_output=True, text=True, check=True).stdout.split()
+    env["DBUS_SESSION_BUS_ADDRESS"], bus_pid = bus[0], int(bus[1])
+    return xvfb, bus_pid, env
+
+
 def launch(screen, program, env, cwd):
     """Milliseconds from start to the window mapped and to the window painted,
     and the settled pixels of the box."""
@@ -206,12 +218,8 @@ def main():
     *games, minimal = (str(Path(p).resolve()) for p in arguments)
     names = ["game"] if len(games) == 1 else [f"game {number}" for number in range(1, len(games) + 1)]
     programs = list(zip(names, games)) + [("minimal", minimal)]
-    xvfb, display = start_display()
-    env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
-    env["DISPLAY"] = display
-    bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
-                         capture_output=True, text=True, check=True).stdout.split()
-    env["DBUS_SESSION_BUS_ADDRESS"], bus_pid = bus[0], int(bus[1])
+    xvfb, bus_pid, env = start_desktop()
+    display = env["DISPLAY"]
     times = {(name, moment): [] for name, _ in programs for moment in ("mapped", "painted")}
     try:
         screen = Screen(display)

@@ -12,7 +12,7 @@
 // (their difference).  The heap is glibc's count of bytes in use, so it holds
 // everything the session allocated, not only the lists.
 
-#include "game/session.h"
+#include "session/session.h"
 #include "words/built_in_lists.h"
 
 #include <benchmark/benchmark.h>
@@ -29,8 +29,8 @@
 namespace {
 
 using game::Level;
-using game::Next;
-using game::Session;
+using session::Next;
+using session::Session;
 
 constexpr std::array<Level, 3> gradedLevels = {Level::Easy, Level::Medium, Level::Hard};
 
@@ -47,7 +47,7 @@ const std::filesystem::path& smallListFile()
 // A session with a word of the small list on view, the player yet to guess.
 std::unique_ptr<Session> playingAllWords()
 {
-    auto session = std::make_unique<Session>(game::SessionSetup{
+    auto session = std::make_unique<Session>(session::SessionSetup{
         .wordListFile = smallListFile(),
         .random = std::make_unique<words::TimeSeededRandom>(1234.5F),
     });

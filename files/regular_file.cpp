@@ -8,12 +8,13 @@
 
 namespace files {
 
-RegularFile RegularFile::open(const std::filesystem::path& path)
+RegularFile RegularFile::open(const std::filesystem::path& path, Mode mode)
 {
-    // O_NONBLOCK matters only for what is refused below: reads of a regular
-    // file never wait on it.  O_NOCTTY keeps a terminal in the file's place
-    // from becoming the program's.
-    RegularFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY), 0, 0);
+    // O_NONBLOCK matters only for what is refused below: reads and writes of
+    // a regular file never wait on it.  O_NOCTTY keeps a terminal in the
+    // file's place from becoming the program's.
+    const int access = mode == Mode::Append ? O_RDWR | O_APPEND | O_CREAT : O_RDONLY;
+    RegularFile file(::open(path.c_str(), access | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600), 0, 0);
     if (!file.isOpen())
         return RegularFile(-1, errno, 0);
     struct stat status {};

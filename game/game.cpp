@@ -28,6 +28,7 @@ void Game::startNewGame(std::string secretWord)
     secretWord_ = std::move(secretWord);
     guessed_.reset();
     hintsTaken_ = 0;
+    givenUp_ = false;
 }
 
 void Game::payForHint() noexcept
@@ -73,8 +74,9 @@ GuessResult Game::submitGuess(std::string_view fieldText)
     return result;
 }
 
-Message Game::giveUp() const
+Message Game::giveUp()
 {
+    givenUp_ = true;
     return messages::theWord(secretWord_);
 }
 

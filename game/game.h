@@ -45,9 +45,10 @@ public:
     // character; a longer text is refused like any other non-letter.
     GuessResult submitGuess(std::string_view fieldText);
 
-    // The box that shows the word when the player gives up.  Giving up
-    // changes nothing in the game; the replay question follows it.
-    Message giveUp() const;
+    // Ends the game given up: isOver() and isGivenUp() hold from now on, and
+    // the slots, the body parts and the guessed letters stay as they were.
+    // Returns the box that shows the word.  Precondition: !isOver().
+    Message giveUp();
 
     // Starts the next game on a new word; nothing of this one carries over.
     void startNewGame(std::string secretWord);
@@ -71,7 +72,11 @@ public:
     int lettersFound() const noexcept;
     bool isWon() const noexcept { return lettersFound() == wordLength(); }
     bool isLost() const noexcept { return partsShown() == bodyPartCount; }
-    bool isOver() const noexcept { return isWon() || isLost(); }
+    bool isGivenUp() const noexcept { return givenUp_; }
+    bool isOver() const noexcept { return isWon() || isLost() || givenUp_; }
+    // True once a letter is guessed or a hint taken: the game has cost the
+    // player something or given something away.
+    bool hasBegun() const noexcept { return guessed_.any() || hintsTaken_ > 0; }
 
     // The letter shown in slot position (1-based), or '\0' while hidden from the player.
     char revealedLetter(int position) const noexcept;
@@ -91,6 +96,7 @@ private:
     std::string secretWord_;
     LetterSet guessed_;
     int hintsTaken_ = 0;
+    bool givenUp_ = false;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -12,21 +13,34 @@ enum class Level { Easy, Medium, Hard, All };
 
 inline constexpr std::array<Level, 4> allLevels = {Level::Easy, Level::Medium, Level::Hard, Level::All};
 
-// The level as written in the settings, the record of play and on the
-// command line: "easy", "medium", "hard", "all".
+// Everything a level is called, wherever the game names it.
+struct LevelNames {
+    // As written in the settings, the record of play and on the command line.
+    std::string_view key;
+    // The Words menu's item, its access key after the "&".
+    std::string_view caption;
+    // The level in the statistics: the caption without its "&".
+    std::string_view title;
+    // What screen readers hear of the main window while the level is played.
+    std::string_view description;
+};
+
+// In the order of allLevels.
+inline constexpr std::array<LevelNames, allLevels.size()> levelNames{{
+    {"easy", "&Easy Words", "Easy Words", "Playing easy words"},
+    {"medium", "&Medium Words", "Medium Words", "Playing medium words"},
+    {"hard", "&Hard Words", "Hard Words", "Playing hard words"},
+    {"all", "&All Words", "All Words", "Playing all words"},
+}};
+
+constexpr const LevelNames& namesOf(Level level) noexcept
+{
+    return levelNames[static_cast<std::size_t>(level)];
+}
+
 constexpr std::string_view keyOf(Level level) noexcept
 {
-    switch (level) {
-    case Level::Easy:
-        return "easy";
-    case Level::Medium:
-        return "medium";
-    case Level::Hard:
-        return "hard";
-    case Level::All:
-        break;
-    }
-    return "all";
+    return namesOf(level).key;
 }
 
 // The level a key names, exactly as keyOf() writes it; nullopt for anything else.

@@ -1,5 +1,7 @@
 #include "game/messages.h"
 
+#include "game/version.h"
+
 #include <array>
 
 namespace game::messages {
@@ -54,7 +56,8 @@ Message rules()
 
 Message about()
 {
-    return {"Hang Pindle " HANG_PINDLE_VERSION_TEXT " was written by the Hang Pindle developers for anyone who likes words and a little gallows humour.",
+    return {std::string("Hang Pindle ") + versionText
+                + " was written by the Hang Pindle developers for anyone who likes words and a little gallows humour.",
             MessageStyle::Information, "About the Game"};
 }
 

@@ -19,7 +19,6 @@ enum class MessageStyle : int {
 
 // The button that closed a box.  Only the Yes/No box's answer is ever read.
 enum class Answer : int {
-    None = 0,  // no box asked yet
     Ok = 1,
     Yes = 6,
     No = 7,

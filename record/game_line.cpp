@@ -52,20 +52,6 @@ std::optional<unsigned> digits(std::string_view text)
     return value;
 }
 
-std::string formatTime(system_clock::time_point at)
-{
-    const auto seconds = floor<std::chrono::seconds>(at);
-    const auto day = floor<days>(seconds);
-    const year_month_day date(day);
-    const hh_mm_ss time(seconds - day);
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02lldZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<long long>(time.seconds().count()));
-    return text.data();
-}
-
 // The years a time on the system clock can hold, whole: it counts
 // nanoseconds from 1970 in 64 bits, which reach into 2262.
 constexpr unsigned firstYear = 1970;
@@ -95,6 +81,20 @@ std::optional<system_clock::time_point> parseTime(std::string_view text)
 }
 
 }  // namespace
+
+std::string formatTime(std::chrono::system_clock::time_point at)
+{
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(at);
+    const auto day = std::chrono::floor<std::chrono::days>(seconds);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss time(seconds - day);
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02lldZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<long long>(time.seconds().count()));
+    return text.data();
+}
 
 std::string_view keyOf(Outcome outcome) noexcept
 {

@@ -35,6 +35,10 @@ inline constexpr std::string_view headerLine = "ended\tlevel\tword\toutcome\twro
 // unreadable without looking further.
 inline constexpr std::size_t longestLine = 64;
 
+// A time as the record writes it: UTC, ISO 8601 to the second, as
+// 2026-12-13T19:04:02Z.  The one way the game writes a time.
+std::string formatTime(std::chrono::system_clock::time_point at);
+
 // "won", "lost", "gave-up".
 std::string_view keyOf(Outcome outcome) noexcept;
 

@@ -2,20 +2,22 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "game/player_folder.h"
+#include "files/player_folder.h"
+#include "files/regular_file.h"
 
 namespace record {
 
 namespace {
 
 constexpr const char* recordName = "games.tsv";
+// Why, when recordPath() found no folder for the record.
+constexpr const char* noHomeFolder = "No home folder to keep it in";
 constexpr std::size_t readChunk = std::size_t{64} << 10;
 
 std::string reasonOf(int error)
@@ -40,30 +42,6 @@ public:
 private:
     int fd_;
 };
-
-// Opens a regular file, or fails with EISDIR for a folder and EINVAL for
-// anything else (a FIFO would otherwise block the game).  0 or errno.
-int openRegular(const std::filesystem::path& file, int flags, mode_t mode, int& fd)
-{
-    fd = ::open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
-    if (fd < 0)
-        return errno;
-    struct stat status {};
-    int error = 0;
-    if (::fstat(fd, &status) != 0)
-        error = errno;
-    else if (S_ISDIR(status.st_mode))
-        error = EISDIR;
-    else if (!S_ISREG(status.st_mode))
-        error = EINVAL;
-    else if (::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        error = errno;
-    if (error != 0) {
-        ::close(fd);
-        fd = -1;
-    }
-    return error;
-}
 
 // Makes each missing folder on the way with mode 0700: 0 or errno.
 int makeFolders(const std::filesystem::path& folder)
@@ -124,18 +102,17 @@ int startOfAppend(int fd, std::string_view& start)
     return 0;
 }
 
+// games-20261213-190402.tsv for 2026-12-13T19:04:02Z: the record's own way
+// to write the time, in characters every file system takes.
 std::string dated(std::chrono::system_clock::time_point now, int attempt)
 {
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(now);
-    const auto day = std::chrono::floor<std::chrono::days>(seconds);
-    const std::chrono::year_month_day date(day);
-    const std::chrono::hh_mm_ss time(seconds - day);
-    std::array<char, 64> name{};
-    std::snprintf(name.data(), name.size(), "games-%04d%02u%02u-%02d%02d%02lld", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<long long>(time.seconds().count()));
-    std::string text = name.data();
+    std::string text = "games-";
+    for (const char c : formatTime(now)) {
+        if (c == 'T')
+            text += '-';
+        else if (c >= '0' && c <= '9')
+            text += c;
+    }
     if (attempt > 1) {
         text += '-';
         text += std::to_string(attempt);
@@ -164,7 +141,7 @@ int renameWithoutReplacing(const std::filesystem::path& from, const std::filesys
 
 std::filesystem::path recordPath()
 {
-    const std::string folder = game::playerDataFolder();
+    const std::string folder = files::playerDataFolder();
     if (folder.empty())
         return {};
     return std::filesystem::path(folder) / recordName;
@@ -173,24 +150,24 @@ std::filesystem::path recordPath()
 std::string appendGame(const std::filesystem::path& file, const FinishedGame& game)
 {
     if (file.empty())
-        return "No home folder to keep it in";
+        return noHomeFolder;
     if (const int error = makeFolders(file.parent_path()))
         return reasonOf(error);
-    int rawFd = -1;
-    if (const int error = openRegular(file, O_RDWR | O_APPEND | O_CREAT, 0600, rawFd))
-        return reasonOf(error);
-    const Descriptor fd(rawFd);
-    // Released when fd closes, also when the process is killed.
-    if (::flock(fd.get(), LOCK_EX) != 0)
+    const files::RegularFile opened = files::RegularFile::open(file, files::RegularFile::Mode::Append);
+    if (!opened.isOpen())
+        return reasonOf(opened.error());
+    const int fd = opened.descriptor();
+    // Released when the file closes, also when the process is killed.
+    if (::flock(fd, LOCK_EX) != 0)
         return reasonOf(errno);
     std::string_view start;
-    if (const int error = startOfAppend(fd.get(), start))
+    if (const int error = startOfAppend(fd, start))
         return reasonOf(error);
     std::string bytes(start);
     bytes += formatLine(game);
-    if (const int error = writeAll(fd.get(), bytes))
+    if (const int error = writeAll(fd, bytes))
         return reasonOf(error);
-    if (::fdatasync(fd.get()) != 0)
+    if (::fdatasync(fd) != 0)
         return reasonOf(errno);
     if (start == headerLine)
         syncFolder(file.parent_path());
@@ -199,36 +176,37 @@ std::string appendGame(const std::filesystem::path& file, const FinishedGame& ga
 
 std::optional<Statistics> readStatistics(const std::filesystem::path& file, game::Level level, std::string* whyNot)
 {
-    StatisticsReader reader(level);
-    int rawFd = -1;
-    if (const int error = openRegular(file, O_RDONLY, 0, rawFd)) {
-        if (error == ENOENT)
-            return reader.finish();
+    const auto fail = [whyNot](std::string why) -> std::optional<Statistics> {
         if (whyNot != nullptr)
-            *whyNot = reasonOf(error);
+            *whyNot = std::move(why);
         return std::nullopt;
+    };
+    if (file.empty())
+        return fail(noHomeFolder);
+    StatisticsReader reader(level);
+    files::RegularFile opened = files::RegularFile::open(file);
+    if (!opened.isOpen()) {
+        if (opened.error() == ENOENT)
+            return reader.finish();
+        return fail(reasonOf(opened.error()));
     }
-    const Descriptor fd(rawFd);
-    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    ::posix_fadvise(opened.descriptor(), 0, 0, POSIX_FADV_SEQUENTIAL);
     std::array<char, readChunk> buffer;
     for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
-        if (got == 0)
+        const std::optional<std::size_t> got = opened.readNext(buffer);
+        if (!got)
+            return fail(reasonOf(errno));
+        if (*got == 0)
             break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            if (whyNot != nullptr)
-                *whyNot = reasonOf(errno);
-            return std::nullopt;
-        }
-        reader.add(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+        reader.add(std::string_view(buffer.data(), *got));
     }
     return reader.finish();
 }
 
 std::string moveRecordAside(const std::filesystem::path& file, std::chrono::system_clock::time_point now)
 {
+    if (file.empty())
+        return noHomeFolder;
     struct stat status {};
     if (::lstat(file.c_str(), &status) != 0)
         return errno == ENOENT ? std::string() : reasonOf(errno);

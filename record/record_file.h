@@ -15,7 +15,8 @@
 namespace record {
 
 // $XDG_DATA_HOME/hang-pindle/games.tsv (~/.local/share/... when that is
-// unset, empty or not absolute); empty when there is no home at all.
+// unset, empty or not absolute); empty when there is no home at all, which
+// the functions below refuse with "No home folder to keep it in".
 std::filesystem::path recordPath();
 
 // Appends the game's line, complete on disk (fdatasync) when it returns.

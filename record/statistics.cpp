@@ -94,21 +94,6 @@ Statistics statisticsOf(std::string_view recordBytes, game::Level level)
     return reader.finish();
 }
 
-std::string_view levelTitle(game::Level level) noexcept
-{
-    switch (level) {
-    case game::Level::Easy:
-        return "Easy Words";
-    case game::Level::Medium:
-        return "Medium Words";
-    case game::Level::Hard:
-        return "Hard Words";
-    case game::Level::All:
-        break;
-    }
-    return "All Words";
-}
-
 std::string gamesCount(std::size_t games)
 {
     return std::to_string(games) + (games == 1 ? " game" : " games");
@@ -150,7 +135,7 @@ void appendFigures(std::string& text, std::string_view title, const Figures& fig
 std::string statisticsText(const Statistics& statistics, game::Level level)
 {
     std::string text;
-    appendFigures(text, levelTitle(level), statistics.forLevel);
+    appendFigures(text, game::namesOf(level).title, statistics.forLevel);
     appendFigures(text, "All levels together", statistics.allLevels);
     text.append("Last words not found:");
     for (const std::string& word : statistics.lastMissedWords)

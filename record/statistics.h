@@ -69,9 +69,6 @@ private:
 // The statistics of a record held whole in memory.
 Statistics statisticsOf(std::string_view recordBytes, game::Level level);
 
-// The display name of a level, as its menu item says it without "&".
-std::string_view levelTitle(game::Level level) noexcept;
-
 // The text --statistics prints, in whole lines: for the level and for all
 // levels together, "Played", "Won", "Share won", "Current streak", "Best
 // streak" and the chart's rows, then the last words not found, then "1 line

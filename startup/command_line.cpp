@@ -1,24 +1,18 @@
 #include "startup/command_line.h"
 
-#include "record/record_file.h"
-#include "record/statistics.h"
-#include "startup/word_list_location.h"
-#include "words/word_list_report.h"
+#include "game/version.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <optional>
 #include <vector>
 
 namespace startup {
 
 namespace {
-
-constexpr const char* programName = "hang-pindle";
 
 // A file name is bytes, and so is any argument: each byte is carried as one
 // Latin-1 character, so that no name the system accepts is lost on the way
@@ -57,7 +51,7 @@ The manual page hang-pindle(6) tells more.
 
 std::string versionText()
 {
-    return std::string(programName) + " (Hang Pindle) " HANG_PINDLE_VERSION_TEXT "\n"
+    return std::string(programName) + " (Hang Pindle) " + game::versionText + "\n"
         "Copyright (C) 2026 The Hang Pindle authors.\n"
         "License MIT: the copyright file installed with the game holds its text.\n"
         "This is free software: you are free to change and redistribute it.\n"
@@ -89,19 +83,6 @@ constexpr std::array<KnownOption, 6> options{{
     {Option::Help, "help", 'h', nullptr, "Show this help and exit."},
     {Option::Version, "version", 0, nullptr, "Show the version and exit."},
 }};
-
-// `typed` is an option as typed, with its dashes and without any "=VALUE".
-const KnownOption* optionNamed(const QString& typed)
-{
-    for (const KnownOption& known : options) {
-        const bool isIt = typed.startsWith(QLatin1String("--"))
-            ? typed.mid(2) == QLatin1String(known.longName)
-            : known.shortName != 0 && typed == QStringLiteral("-") + QLatin1Char(known.shortName);
-        if (isIt)
-            return &known;
-    }
-    return nullptr;
-}
 
 // Edits (a letter put in, left out, changed, or two neighbours swapped) that
 // turn `from` into `to`.
@@ -162,53 +143,30 @@ CommandLine usageError(const std::string& problem, const std::string& hint = {})
                 + " --help' for more information.\n"};
 }
 
-CommandLine unknownOption(const QString& typed)
+// The parser's complaint in the game's voice: "unknown option 'bogus'",
+// without Qt's capital and full stop, and for an option nobody knows the one
+// the player most likely meant.  Qt reads a word after a single dash as
+// letters, each a short option: the letters it could not read, together,
+// are the word the player typed ("-version" gives v, e, r, ..., n).
+CommandLine parseError(const QCommandLineParser& parser)
 {
-    const std::optional<std::string> meant = nearestOption(typed);
-    return usageError("unknown option '" + bytesOf(typed) + "'", meant ? "Did you mean '" + *meant + "'?\n" : "");
+    QString problem = parser.errorText();
+    if (problem.endsWith(QLatin1Char('.')))
+        problem.chop(1);
+    if (!problem.isEmpty())
+        problem[0] = problem[0].toLower();
+    const QStringList unknown = parser.unknownOptionNames();
+    const bool lettersOfOneWord =
+        unknown.size() > 1 && std::all_of(unknown.begin(), unknown.end(), [](const QString& name) { return name.size() == 1; });
+    const std::optional<std::string> meant = unknown.isEmpty()
+        ? std::nullopt
+        : nearestOption(lettersOfOneWord ? unknown.join(QString()) : unknown.constFirst());
+    return usageError(bytesOf(problem), meant ? "Did you mean '" + *meant + "'?\n" : "");
 }
 
-// What the arguments ask for, gathered before any is acted on: help and the
-// version win over everything but a usage error, and the last value of an
-// option given twice counts.
-struct ParsedOptions {
-    std::optional<QString> wordList;
-    std::optional<QString> checkWords;
-    std::optional<QString> level;
-    bool statistics = false;
-    bool help = false;
-    bool version = false;
-    QStringList positional;
-
-    void set(Option option, const std::optional<QString>& value)
-    {
-        switch (option) {
-        case Option::WordList:
-            wordList = value;
-            break;
-        case Option::CheckWords:
-            checkWords = value;
-            break;
-        case Option::Level:
-            level = value;
-            break;
-        case Option::Statistics:
-            statistics = true;
-            break;
-        case Option::Help:
-            help = true;
-            break;
-        case Option::Version:
-            version = true;
-            break;
-        }
-    }
-};
-
-std::string helpText()
+// The parser that reads the arguments and writes the help: each option of the table, once.
+void addOptions(QCommandLineParser& parser)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Guess the word one letter at a time before Pindle hangs."));
     for (const KnownOption& known : options) {
         QStringList names{QLatin1String(known.longName)};
         if (known.shortName != 0)
@@ -216,6 +174,33 @@ std::string helpText()
         parser.addOption(QCommandLineOption(names, QLatin1String(known.description),
                                             known.valueName == nullptr ? QString() : QLatin1String(known.valueName)));
     }
+}
+
+QString longNameOf(Option option)
+{
+    const auto known = std::find_if(options.begin(), options.end(),
+                                    [option](const KnownOption& candidate) { return candidate.option == option; });
+    return QLatin1String(known->longName);
+}
+
+bool isSet(const QCommandLineParser& parser, Option option)
+{
+    return parser.isSet(longNameOf(option));
+}
+
+// The option's value as given the last time it was, if it was.
+std::optional<QString> lastValue(const QCommandLineParser& parser, Option option)
+{
+    if (!isSet(parser, option))
+        return std::nullopt;
+    return parser.value(longNameOf(option));
+}
+
+std::string helpText()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Guess the word one letter at a time before Pindle hangs."));
+    addOptions(parser);
     // The parser's own usage line names no program without an application
     // object; this one names the command a player types.
     const QString optionsText = parser.helpText();
@@ -223,87 +208,49 @@ std::string helpText()
         + bytesOf(optionsText.mid(optionsText.indexOf(QLatin1Char('\n')) + 1)) + helpClosing;
 }
 
-void sayUnreadable(const std::filesystem::path& file, int error)
-{
-    std::cerr << programName << ": " << words::unreadableListMessage(file.native(), error) << '\n';
-}
-
-int showStatistics(game::Level level)
-{
-    const std::filesystem::path file = record::recordPath();
-    std::string whyNot;
-    const std::optional<record::Statistics> statistics = record::readStatistics(file, level, &whyNot);
-    if (!statistics) {
-        std::cerr << programName << ": cannot read the record of play \"" << file.native() << "\": " << whyNot
-                  << '\n';
-        return 2;
-    }
-    std::cout << "Record of play: " << file.native() << '\n'
-              << record::statisticsText(*statistics, level) << std::flush;
-    return 0;
-}
-
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
 {
-    ParsedOptions parsed;
-    bool optionsEnded = false;
-    for (qsizetype at = 1; at < arguments.size(); ++at) {
-        const QString& argument = arguments[at];
-        if (optionsEnded || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-'))) {
-            parsed.positional << argument;
-            continue;
-        }
-        if (argument == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        const bool isLong = argument.startsWith(QLatin1String("--"));
-        const qsizetype equals = isLong ? argument.indexOf(QLatin1Char('=')) : -1;
-        const QString typed = argument.left(equals);
-        const KnownOption* option = optionNamed(typed);
-        if (option == nullptr)
-            return unknownOption(typed);
-        std::optional<QString> value;
-        if (equals >= 0)
-            value = argument.mid(equals + 1);
-        if (option->valueName == nullptr) {
-            if (value)
-                return usageError("option '" + bytesOf(typed) + "' takes no value");
-        } else if (!value) {
-            if (at + 1 == arguments.size())
-                return usageError("option '" + bytesOf(typed) + "' needs a " + option->valueName);
-            value = arguments[++at];
-        }
-        parsed.set(option->option, value);
-    }
+    // An option the parser cannot read (unknown, a value missing or one too
+    // many) is a usage error before anything else; then help and the
+    // version win over every other argument, an unexpected one included;
+    // the last value of an option given twice counts.
+    QCommandLineParser parsed;
+    addOptions(parsed);
+    if (!parsed.parse(arguments))
+        return parseError(parsed);
+    const std::optional<QString> wordList = lastValue(parsed, Option::WordList);
+    const std::optional<QString> checkWords = lastValue(parsed, Option::CheckWords);
+    const std::optional<QString> levelKey = lastValue(parsed, Option::Level);
+    const bool statistics = isSet(parsed, Option::Statistics);
+    const QStringList positional = parsed.positionalArguments();
 
-    if (parsed.help)
+    if (isSet(parsed, Option::Help))
         return {CommandLineAction::ShowHelp, {}, helpText()};
-    if (parsed.version)
+    if (isSet(parsed, Option::Version))
         return {CommandLineAction::ShowVersion, {}, versionText()};
-    if (!parsed.positional.isEmpty())
-        return usageError("unexpected argument '" + bytesOf(parsed.positional.constFirst()) + "'");
-    if (parsed.wordList && parsed.checkWords)
+    if (!positional.isEmpty())
+        return usageError("unexpected argument '" + bytesOf(positional.constFirst()) + "'");
+    if (wordList && checkWords)
         return usageError("--word-list and --check-words cannot be used together");
-    if (parsed.statistics && (parsed.wordList || parsed.checkWords))
+    if (statistics && (wordList || checkWords))
         return usageError("--statistics cannot be used with --word-list or --check-words");
-    if (parsed.level && (parsed.wordList || parsed.checkWords))
+    if (levelKey && (wordList || checkWords))
         return usageError("--level cannot be used with --word-list or --check-words: a list named is played whole");
     std::optional<game::Level> level;
-    if (parsed.level) {
-        const std::string key = bytesOf(*parsed.level);
+    if (levelKey) {
+        const std::string key = bytesOf(*levelKey);
         level = game::levelOfKey(key);
         if (!level)
             return usageError("unknown level '" + key + "'", "Choose easy, medium, hard or all.\n");
     }
-    if (parsed.statistics)
+    if (statistics)
         return {CommandLineAction::ShowStatistics, {}, {}, level};
-    if (parsed.checkWords)
-        return {CommandLineAction::CheckWords, bytesOf(*parsed.checkWords), {}};
-    if (parsed.wordList)
-        return {CommandLineAction::Play, bytesOf(*parsed.wordList), {}};
+    if (checkWords)
+        return {CommandLineAction::CheckWords, bytesOf(*checkWords), {}};
+    if (wordList)
+        return {CommandLineAction::Play, bytesOf(*wordList), {}};
     return {CommandLineAction::Play, {}, {}, level};
 }
 
@@ -316,44 +263,6 @@ CommandLine commandLineOf(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLatin1(argv[i]));
     return parseCommandLine(arguments);
-}
-
-int runWithoutWindow(const CommandLine& commandLine, game::Level savedLevel)
-{
-    switch (commandLine.action) {
-    case CommandLineAction::ShowHelp:
-    case CommandLineAction::ShowVersion:
-        std::cout << commandLine.text << std::flush;
-        return 0;
-    case CommandLineAction::UsageError:
-        std::cerr << commandLine.text;
-        return 2;
-    case CommandLineAction::CheckWords: {
-        const std::filesystem::path& file = commandLine.file.value();
-        const words::WordListCheck check = words::checkWordList(file);
-        if (check.outcome == words::ReadOutcome::NotOpened) {
-            sayUnreadable(file, check.openError);
-            return 2;
-        }
-        std::cout << words::formatReport(file.native(), check) << std::flush;
-        return words::exitStatusOf(check);
-    }
-    case CommandLineAction::ShowStatistics:
-        return showStatistics(commandLine.level.value_or(savedLevel));
-    case CommandLineAction::Play:
-        break;
-    }
-    return 2;
-}
-
-bool namedWordListOpens(const CommandLine& commandLine)
-{
-    if (!commandLine.file)
-        return true;
-    const int error = openErrorOf(*commandLine.file);
-    if (error != 0)
-        sayUnreadable(*commandLine.file, error);
-    return error == 0;
 }
 
 }  // namespace startup

@@ -10,6 +10,9 @@
 
 namespace startup {
 
+// The command a player types, as the program names itself in what it prints.
+inline constexpr const char* programName = "hang-pindle";
+
 enum class CommandLineAction {
     Play,            // open the splash and play
     CheckWords,      // report on a word list and exit, with no window
@@ -38,18 +41,5 @@ CommandLine parseCommandLine(const QStringList& arguments);
 // The same for main()'s arguments.  With none there is nothing to parse:
 // the game plays, and its start pays nothing for the command line.
 CommandLine commandLineOf(int argc, char* argv[]);
-
-// Carries out every action but Play: prints what it asks for and returns the
-// exit status.  A word list or a record of play that cannot be read is one
-// line on standard error and status 2; otherwise the report goes to
-// standard output.  ShowStatistics tells the figures of the level named by
-// --level, else of `savedLevel` (the level the player last chose), beside
-// those of all levels together.
-int runWithoutWindow(const CommandLine& commandLine, game::Level savedLevel = game::Level::All);
-
-// For Play: false when --word-list names a file that cannot be opened, after
-// saying so in one line on standard error; the program then exits with 2
-// before any window shows.  True when it opens or none was named.
-bool namedWordListOpens(const CommandLine& commandLine);
 
 }  // namespace startup

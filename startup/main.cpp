@@ -1,9 +1,10 @@
 #include "startup/command_line.h"
+#include "startup/commands_without_window.h"
 #include "startup/main_window_opener.h"
 #include "startup/no_display.h"
+#include "startup/players_session.h"
 #include "startup/splash_window.h"
 #include "startup/word_list_location.h"
-#include "ui/settings.h"
 #include "ui/toolkit.h"
 
 #include <QApplication>
@@ -17,8 +18,6 @@ int main(int argc, char* argv[])
     // window system is touched: help, the version, usage errors, the
     // word-list check and the statistics need no display.
     const startup::CommandLine commandLine = startup::commandLineOf(argc, argv);
-    if (commandLine.action == startup::CommandLineAction::ShowStatistics)
-        return startup::runWithoutWindow(commandLine, commandLine.level ? *commandLine.level : ui::savedLevel());
     if (commandLine.action != startup::CommandLineAction::Play)
         return startup::runWithoutWindow(commandLine);
     if (!startup::namedWordListOpens(commandLine))
@@ -35,14 +34,10 @@ int main(int argc, char* argv[])
 
     // Each window is created on first use and lives until the program ends.
     std::unique_ptr<ui::HangPersonWindow> frmHangPerson;
-    // The level: --level's for this run, else All for a list named with
-    // --word-list, which is played whole, else the one the player saved.
     // The settings are read at the hand-over, not before the splash shows.
-    const startup::CommandLine* const asked = &commandLine;
-    startup::SplashWindow frmSplash([&frmHangPerson, &wordListFile, asked] {
-        const game::Level level =
-            asked->level ? *asked->level : (asked->file ? game::Level::All : ui::savedLevel());
-        return startup::openMainWindow(frmHangPerson, {.wordListFile = wordListFile, .level = level});
+    startup::SplashWindow frmSplash([&frmHangPerson, &wordListFile, &commandLine] {
+        return startup::openMainWindow(frmHangPerson,
+                                       startup::playersSession(wordListFile, startup::levelToPlay(commandLine)));
     });
     frmSplash.showCentred();
     return QApplication::exec();

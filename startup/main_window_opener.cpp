@@ -4,7 +4,7 @@
 
 namespace startup {
 
-bool openMainWindow(std::unique_ptr<ui::HangPersonWindow>& window, game::SessionSetup setup)
+bool openMainWindow(std::unique_ptr<ui::HangPersonWindow>& window, session::SessionSetup setup)
 {
     window = std::make_unique<ui::HangPersonWindow>(std::move(setup));
     if (!window->Form_Load())

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/session.h"
+#include "session/session.h"
 #include "ui/hang_person_window.h"
 
 namespace startup {
@@ -11,6 +11,6 @@ namespace startup {
 // keeps it for the rest of the run, runs its load sequence and shows it.
 // False when the load found no playable word and ended the program instead;
 // the window is then never shown.
-bool openMainWindow(std::unique_ptr<ui::HangPersonWindow>& window, game::SessionSetup setup = {});
+bool openMainWindow(std::unique_ptr<ui::HangPersonWindow>& window, session::SessionSetup setup = {});
 
 }  // namespace startup

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMessageLogContext>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -20,23 +20,6 @@ namespace startup {
 
 namespace {
 
-// One of Qt's messages, held until it is known whether a display opened.
-// The context's texts are Qt's own constants, which outlive the program.
-struct HeldMessage {
-    QtMsgType type;
-    const char* file;
-    int line;
-    const char* function;
-    const char* category;
-    QString text;
-};
-
-std::vector<HeldMessage>& heldMessages()
-{
-    static std::vector<HeldMessage> messages;
-    return messages;
-}
-
 QtMessageHandler& qtsHandler()
 {
     static QtMessageHandler handler = nullptr;
@@ -44,8 +27,9 @@ QtMessageHandler& qtsHandler()
 }
 
 // Standard error while the application is made.  Some libraries write to it
-// straight, not through Qt (X's client library says why a server refused);
-// what they write waits in a file in memory until it is known whether a
+// straight, not through Qt (X's client library says why a server refused),
+// and Qt's messages are written to it as they come: everything waits, in the
+// order it was written, in a file in memory until it is known whether a
 // display opened.
 struct HeldStandardError {
     int saved = -1;  // the program's own standard error
@@ -56,6 +40,17 @@ HeldStandardError& heldStandardError()
 {
     static HeldStandardError error;
     return error;
+}
+
+// Writes all `size` bytes unless the descriptor refuses them.
+void writeAll(int descriptor, const char* bytes, std::size_t size)
+{
+    for (std::size_t written = 0; written < size;) {
+        const ssize_t more = ::write(descriptor, bytes + written, size - written);
+        if (more < 0 && errno != EINTR)
+            return;
+        written += static_cast<std::size_t>(std::max<ssize_t>(more, 0));
+    }
 }
 
 void holdStandardError()
@@ -86,14 +81,8 @@ void releaseStandardError(bool passOn)
     ::close(error.saved);
     std::array<char, 4096> buffer;
     off_t at = 0;
-    for (ssize_t got = 0; passOn && (got = ::pread(error.held, buffer.data(), buffer.size(), at)) > 0; at += got) {
-        for (ssize_t written = 0; written < got;) {
-            const ssize_t more = ::write(STDERR_FILENO, buffer.data() + written, static_cast<std::size_t>(got - written));
-            if (more < 0 && errno != EINTR)
-                break;
-            written += std::max<ssize_t>(more, 0);
-        }
-    }
+    for (ssize_t got = 0; passOn && (got = ::pread(error.held, buffer.data(), buffer.size(), at)) > 0; at += got)
+        writeAll(STDERR_FILENO, buffer.data(), static_cast<std::size_t>(got));
     ::close(error.held);
     error = {};
 }
@@ -133,7 +122,8 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
         qtsHandler()(type, context, text);
         return;
     }
-    heldMessages().push_back({type, context.file, context.line, context.function, context.category, text});
+    const QByteArray line = qFormatLogMessage(type, context, text).toLocal8Bit() + '\n';
+    writeAll(STDERR_FILENO, line.constData(), static_cast<std::size_t>(line.size()));
 }
 
 }  // namespace
@@ -176,10 +166,6 @@ void displayOpened()
 {
     releaseStandardError(true);
     qInstallMessageHandler(qtsHandler());
-    for (const HeldMessage& message : heldMessages())
-        qtsHandler()(message.type, QMessageLogContext(message.file, message.line, message.function, message.category),
-                     message.text);
-    heldMessages().clear();
 }
 
 }  // namespace startup

@@ -194,7 +194,11 @@ void SplashWindow::tmrVisible_Timer()
     tmrVisible_->stop();
     if (!openMainWindow_())
         return;
+    // Gone for good: hidden, a window keeps its native window and the
+    // backing store it is painted into, under X a shared-memory buffer of its
+    // whole size.  Destroying the native window frees both.
     hide();
+    destroy();
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event)

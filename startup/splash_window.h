@@ -39,7 +39,8 @@ private:
 
 // The borderless window that opens every run: the title, Pindle, eight noose
 // frames added one every 250 ms, then "LOADING......"; 4000 ms after it was
-// loaded it hands over to the main window and hides itself for good.
+// loaded it hands over to the main window and hides itself for good, its
+// native window destroyed.
 class SplashWindow final : public QWidget {
 public:
     // Creates, loads and shows the main window.  Returns false when the

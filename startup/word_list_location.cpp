@@ -1,7 +1,7 @@
 #include "startup/word_list_location.h"
 
 #include "files/regular_file.h"
-#include "game/player_folder.h"
+#include "files/player_folder.h"
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -16,7 +16,7 @@ constexpr const char* ownListName = "/HangWordList.txt";
 
 std::string ownWordListPath(const char* xdgDataHome, const char* home)
 {
-    std::string folder = game::playerDataFolder(xdgDataHome, home);
+    std::string folder = files::playerDataFolder(xdgDataHome, home);
     if (folder.empty())
         return folder;
     return folder + ownListName;

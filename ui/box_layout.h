@@ -3,13 +3,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/main_window_layout.h"
+
 class QFontMetrics;
 class QMessageBox;
 
 namespace ui {
 
-// No box is wider than the main window, 7620 twips.
-inline constexpr int widestBoxTwips = 7620;
+// No box is wider than the main window.
+inline constexpr int widestBoxTwips = design::clientAreaWidthTwips;
 
 // Gives the box its prompt and its width.  `prompt` breaks its lines at CR LF.
 // A line that fits the box stays whole; a longer one breaks at blanks into

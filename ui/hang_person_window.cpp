@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
-#include <QCoreApplication>
-#include <QFile>
 #include <QFont>
 #include <QKeySequence>
 #include <QLabel>
@@ -33,13 +31,11 @@
 #include <string_view>
 #include <utility>
 
-#include "dictionary/dictionary.h"
 #include "game/messages.h"
 #include "game/slot_row.h"
-#include "record/record_file.h"
 #include "ui/guess_field.h"
+#include "ui/main_window_layout.h"
 #include "ui/outlined_label.h"
-#include "ui/settings.h"
 #include "ui/statistics_box.h"
 #include "ui/svg_picture.h"
 #include "ui/toolkit.h"
@@ -48,58 +44,6 @@
 namespace ui {
 
 namespace {
-
-// The pixels a one-pixel line covers, both end points included.
-constexpr QRect lineBox(QLine line)
-{
-    return {QPoint(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
-            QPoint(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()))};
-}
-
-// Where the controls stand, converted from the layout's twips.
-namespace design {
-
-constexpr QSize clientArea = twips::size(7620, 7920);
-constexpr QRect txtGuess = twips::rect(2640, 6840, 1215, 495);
-constexpr QRect lblGuess = twips::rect(240, 6960, 2415, 255);
-constexpr QRect cmdSubmit = twips::rect(4440, 6840, 1215, 495);
-constexpr QRect cmdGive = twips::rect(6120, 6855, 1215, 465);
-constexpr QRect lblWrong = twips::rect(5040, 720, 1935, 2895);
-constexpr QRect lblWrongGuess = twips::rect(5400, 240, 1095, 255);
-constexpr QRect lblEnter = twips::rect(2640, 7440, 2535, 255);
-constexpr QRect lblParts = twips::rect(4560, 2880, 2895, 255);
-// Stretched into a box 4 pixels wider and 2 shorter than the client area:
-// its right edge is cut and a grey band shows along the bottom.
-constexpr QRect imgFire = twips::rect(0, 0, 7680, 7890);
-
-// The slots stand at 600-twip steps until Center() places them for a word.
-constexpr std::array<QRect, game::slotCount> lbl1 = [] {
-    std::array<QRect, game::slotCount> boxes{};
-    int left = 240;
-    for (QRect& box : boxes) {
-        box = twips::rect(left, game::slotTopTwips, game::slotSizeTwips, game::slotSizeTwips);
-        left += game::slotPitchTwips;
-    }
-    return boxes;
-}();
-
-// Each part's top left corner; a part keeps its picture's natural size.
-// Together they make Pindle hanging from the rope.
-constexpr std::array<QPoint, game::bodyPartCount> imgBodypart = {
-    twips::point(1560, 720),   // head
-    twips::point(1680, 1680),  // body
-    twips::point(1200, 1680),  // arm reaching to the left
-    twips::point(2610, 1260),  // arm raised to the upper right
-    twips::point(1680, 2360),  // left leg
-    twips::point(2505, 2145),  // right leg
-};
-
-constexpr QRect linEnd = lineBox(twips::line(2160, 240, 2160, 720));
-constexpr QRect linHang = lineBox(twips::line(4440, 240, 2160, 240));
-constexpr QRect linPole = lineBox(twips::line(4440, 5880, 4440, 240));
-constexpr QRect linBase = lineBox(twips::line(2520, 5880, 6240, 5880));
-
-}  // namespace design
 
 const QColor green(0x00, 0xFF, 0x00);
 const QColor lightGrey(0xC0, 0xC0, 0xC0);
@@ -180,21 +124,11 @@ QString bodyPartsName(int shownCount)
     return QStringLiteral("%1 of %2 body parts shown").arg(shownCount).arg(game::bodyPartCount);
 }
 
-struct LevelNames {
-    const char* item;     // the menu item's name
-    const char* caption;  // the menu item's caption
-    const char* played;   // the main window's description while the level is played
-};
-
-const LevelNames& levelNames(game::Level level)
+// The Words menu's item for a level: "mnuEasy" for "Easy Words".
+QString levelItemName(game::Level level)
 {
-    static constexpr std::array<LevelNames, game::allLevels.size()> names = {{
-        {"mnuEasy", "&Easy Words", "Playing easy words"},
-        {"mnuMedium", "&Medium Words", "Playing medium words"},
-        {"mnuHard", "&Hard Words", "Playing hard words"},
-        {"mnuAll", "&All Words", "Playing all words"},
-    }};
-    return names.at(static_cast<std::size_t>(level));
+    const std::string_view title = game::namesOf(level).title;
+    return QStringLiteral("mnu") + qText(title.substr(0, title.find(' ')));
 }
 
 // Each change is an event a screen reader may speak: only real ones are made.
@@ -224,26 +158,11 @@ void describeFor(QWidget* control, const QString& description)
         control->setAccessibleDescription(description);
 }
 
-std::filesystem::path programFolder()
-{
-    return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-}
-
 }  // namespace
 
-HangPersonWindow::HangPersonWindow(game::SessionSetup setup, QWidget* parent)
+HangPersonWindow::HangPersonWindow(session::SessionSetup setup, QWidget* parent)
     : QMainWindow(parent)
-    , session_([&setup] {
-        if (setup.programFolder.empty())
-            setup.programFolder = programFolder();
-        if (!setup.meaningOf)
-            setup.meaningOf = [](std::string_view word) { return dictionary::meaningOf(word); };
-        if (setup.recordFile.empty())
-            setup.recordFile = record::recordPath();
-        if (!setup.hintsFor)
-            setup.hintsFor = [](std::string_view word) { return dictionary::hintsFor(word); };
-        return std::move(setup);
-    }())
+    , session_(std::move(setup))
 {
     setObjectName(QStringLiteral("frmHangPerson"));
     setWindowTitle(gameTitle());
@@ -389,9 +308,8 @@ void HangPersonWindow::buildMenus()
     auto* levels = new QActionGroup(mnuWords);
     levels->setExclusive(true);
     for (const game::Level level : game::allLevels) {
-        const LevelNames& names = levelNames(level);
-        QAction* item = mnuWords->addAction(QString::fromLatin1(names.caption));
-        item->setObjectName(QString::fromLatin1(names.item));
+        QAction* item = mnuWords->addAction(qText(game::namesOf(level).caption));
+        item->setObjectName(levelItemName(level));
         item->setCheckable(true);
         item->setChecked(level == session_.level());
         item->setActionGroup(levels);
@@ -438,8 +356,8 @@ bool HangPersonWindow::Form_Load()
     // the two, not for both.
     auto loading = std::async(std::launch::async, [this] { return session_.load(); });
     imgFire->prepare();
-    const game::Reply loaded = loading.get();
-    if (loaded.next != game::Next::NewGame)
+    const session::Reply loaded = loading.get();
+    if (loaded.next != session::Next::NewGame)
         return follow(loaded);
     GetWord();
     Center();
@@ -497,22 +415,22 @@ void HangPersonWindow::showGame()
         describeFor(bodyPart(index), partsName);
     }
     describeFor(lblParts, partsName);
-    describeFor(this, QString::fromLatin1(levelNames(session_.level()).played));
+    describeFor(this, qText(game::namesOf(session_.level()).description));
 }
 
-bool HangPersonWindow::follow(const game::Reply& reply)
+bool HangPersonWindow::follow(const session::Reply& reply)
 {
     for (const game::Message& box : reply.boxes)
         ShowMessage(box);
     switch (reply.next) {
-    case game::Next::GoOn:
+    case session::Next::GoOn:
         return true;
-    case game::Next::AskPlayAgain:
+    case session::Next::AskPlayAgain:
         return PlayAgain();
-    case game::Next::NewGame:
+    case session::Next::NewGame:
         startNextGame();
         return true;
-    case game::Next::End:
+    case session::Next::End:
         break;
     }
     if (!reply.complaint.empty())
@@ -523,7 +441,7 @@ bool HangPersonWindow::follow(const game::Reply& reply)
 
 void HangPersonWindow::cmdSubmit_Click()
 {
-    const game::GuessReply reply = session_.submitGuess(txtGuess->text().toStdString());
+    const session::GuessReply reply = session_.submitGuess(txtGuess->text().toStdString());
     if (reply.kind == game::GuessResult::Kind::EmptyField) {
         txtGuess->setFocus();
         return;
@@ -549,7 +467,7 @@ void HangPersonWindow::cmdGive_Click()
 
 bool HangPersonWindow::PlayAgain()
 {
-    const game::Reply answered = session_.answerPlayAgain(ShowMessage(game::messages::playAgain()));
+    const session::Reply answered = session_.answerPlayAgain(ShowMessage(game::messages::playAgain()));
     // Whatever the answer, the finished word's slots go; on No the rest of
     // the finished game stays on view as the program ends.
     showGame();
@@ -600,19 +518,14 @@ void HangPersonWindow::mnuGive_Click()
 
 void HangPersonWindow::mnuWords_Click(game::Level level)
 {
-    const game::Reply chosen = session_.chooseLevel(level);
+    const session::Reply chosen = session_.chooseLevel(level);
     showGame();
-    // The choice is on disk before any box shows; a failure is told once a run.
-    if (const std::string why = saveLevel(level); !why.empty() && !settingsFailureTold_) {
-        settingsFailureTold_ = true;
-        ShowMessage(game::messages::notSaved(why));
-    }
     follow(chosen);
 }
 
 void HangPersonWindow::mnuHint_Click()
 {
-    const game::Reply given = session_.hint();
+    const session::Reply given = session_.hint();
     // The hint's body part and letter show before its box opens; the guess
     // in the field stays where it was.
     showGame();
@@ -629,7 +542,7 @@ void HangPersonWindow::mnuStatistics_Click()
         return;
     }
     showStatistics(this, *statistics, session_.level(),
-                   {.meaningOf = [](std::string_view word) { return dictionary::meaningOf(word); },
+                   {.meaningOf = [this](std::string_view word) { return session_.meaningOf(word); },
                     .reset = [this] {
                         if (const std::string why = session_.resetStatistics(); !why.empty())
                             ShowMessage(game::messages::statisticsNotReset(why));

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "game/game.h"
-#include "game/session.h"
+#include "session/session.h"
 
 class QLabel;
 
@@ -17,7 +17,7 @@ class SvgPicture;
 // The game's main window, frmHangPerson: the gallows, Pindle's six body
 // parts, the twelve letter slots lbl1(1..12), the guessed letters, the entry
 // field with its two buttons and the File and Help menus, over a picture of
-// flames.  The window only shows a game::Session: every handler asks the
+// flames.  The window only shows a session::Session: every handler asks the
 // session, lets showGame() bring all the controls up to date and shows the
 // boxes the session answers with.
 //
@@ -27,11 +27,10 @@ class HangPersonWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The window plays the session that `setup` starts.  Without a program
-    // folder it is the one that holds the program file; without a meaning
-    // lookup the boxes that reveal the word look in the player's dictionary.
-    // The constructor only builds the controls: nothing is read or drawn.
-    explicit HangPersonWindow(game::SessionSetup setup = {}, QWidget* parent = nullptr);
+    // The window plays the session that `setup` starts, as given: the
+    // program's start fills in the player's files and dictionary.  The
+    // constructor only builds the controls: nothing is read or drawn.
+    explicit HangPersonWindow(session::SessionSetup setup = {}, QWidget* parent = nullptr);
     ~HangPersonWindow() override;
 
     // The load sequence: seeds the random source, reads the word list and
@@ -53,7 +52,7 @@ public:
 
     // Precondition for game(): Form_Load() returned true.
     const game::Game& game() const { return session_.game(); }
-    const game::Session& session() const noexcept { return session_; }
+    const session::Session& session() const noexcept { return session_; }
     // 1 <= index <= 12.
     QLabel* slot(int index) const;
     // 1 <= index <= 6.
@@ -74,7 +73,7 @@ private:
 
     // Shows the reply's boxes in order and carries out what follows them.
     // False when the program has ended.
-    bool follow(const game::Reply& reply);
+    bool follow(const session::Reply& reply);
 
     void cmdSubmit_Click();
     void cmdGive_Click();
@@ -94,12 +93,11 @@ private:
     void mnuExit_Click();
     void mnuRules_Click();
     void mnuAbout_Click();
-    // Plays `level` from now on (at once while no letter is guessed) and saves the choice.
+    // Plays `level` from now on (at once while the game has not begun) and saves the choice.
     void mnuWords_Click(game::Level level);
     void Form_Unload();
 
-    game::Session session_;
-    bool settingsFailureTold_ = false;
+    session::Session session_;
 
     GuessField* txtGuess = nullptr;
     QLabel* lblWrong = nullptr;

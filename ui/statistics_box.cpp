@@ -30,11 +30,6 @@ constexpr int barSpacing = 4;
 constexpr int textGap = 6;
 constexpr int longestBar = 180;
 
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Games won in green, lost in red, given up in grey: the chart's three kinds.
 QColor barColour(int bar)
 {
@@ -166,6 +161,8 @@ QGroupBox* figuresFrame(const QString& title, const record::Figures& figures, QW
 OutcomeChart::OutcomeChart(const record::Figures& figures, QWidget* parent)
     : QWidget(parent)
 {
+    static const bool readersSeeBars = (QAccessible::installFactory(accessibleChart), true);
+    static_cast<void>(readersSeeBars);
     std::copy(figures.wonWithWrong.begin(), figures.wonWithWrong.end(), games_.begin());
     games_[lostBar] = figures.lost;
     games_[gaveUpBar] = figures.gaveUp;
@@ -230,18 +227,13 @@ void OutcomeChart::paintEvent(QPaintEvent*)
     }
 }
 
-void installChartAccessibility()
-{
-    QAccessible::installFactory(accessibleChart);
-}
-
 StatisticsBox::StatisticsBox(QWidget* parent, const record::Statistics& statistics, game::Level level,
                              StatisticsActions actions)
     : QDialog(parent)
     , actions_(std::move(actions))
 {
     setWindowTitle(QStringLiteral("Statistics"));
-    const QString levelName = qText(record::levelTitle(level));
+    const QString levelName = qText(game::namesOf(level).title);
     auto* layout = new QVBoxLayout(this);
 
     auto* figures = new QHBoxLayout;

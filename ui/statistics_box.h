@@ -30,7 +30,8 @@ struct StatisticsActions {
 // A bar chart of how the games ended: won with 0 to 5 wrong guesses, lost,
 // given up.  Painted at the screen's density; for screen readers a chart
 // whose children are its bars, each read as a sentence: "Won with 2 wrong
-// guesses: 14 games".
+// guesses: 14 games".  The first chart made lets screen readers see the
+// bars of every chart, before any reader can ask for them.
 class OutcomeChart final : public QWidget {
     Q_OBJECT
 
@@ -39,7 +40,7 @@ public:
 
     OutcomeChart(const record::Figures& figures, QWidget* parent);
 
-    // The bar's short label on screen ("2", "Lost") and its sentence.
+    // The bar's short label on screen ("2 wrong", "Lost", "Gave up") and its sentence.
     QString barLabel(int bar) const;
     QString barSentence(int bar) const;
     std::size_t barGames(int bar) const { return games_[static_cast<std::size_t>(bar)]; }
@@ -55,10 +56,6 @@ protected:
 private:
     std::array<std::size_t, barCount> games_{};
 };
-
-// Lets screen readers see every OutcomeChart's bars.  Once per program,
-// before a reader asks: prepareApplication() does it.
-void installChartAccessibility();
 
 // The "Statistics" box: for the level being played and for all levels
 // together the games played, the share won, the current and the best streak;

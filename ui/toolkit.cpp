@@ -21,8 +21,8 @@
 #include <optional>
 #include <utility>
 
+#include "game/version.h"
 #include "ui/box_layout.h"
-#include "ui/statistics_box.h"
 #include "ui/svg_picture.h"
 
 namespace ui {
@@ -41,10 +41,6 @@ EndProgramHandler& endProgramHandler()
     return handler;
 }
 
-// Qt's own box takes No as its escape button and answers No on Esc and on
-// the close button; a stray Esc would then end the game.  A question box
-// answers only with the button the player pressed.  A box with one OK button
-// closes on Esc and on its close button as usual.
 // The window a box stands over: the active one, else the game's main window.
 // Between two boxes no window is active until the window system gives the
 // focus back, and a box made then would stand alone, centred on the screen.
@@ -59,6 +55,10 @@ QWidget* ownerOfBox()
     return nullptr;
 }
 
+// Qt's own box takes No as its escape button and answers No on Esc and on
+// the close button; a stray Esc would then end the game.  A question box
+// answers only with the button the player pressed.  A box with one OK button
+// closes on Esc and on its close button as usual.
 class GameBox final : public QMessageBox {
 public:
     explicit GameBox(bool asksYesOrNo)
@@ -192,9 +192,8 @@ game::Answer showRealMessage(const game::Message& message)
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Hang Pindle"));
-    QApplication::setApplicationVersion(QStringLiteral(HANG_PINDLE_VERSION_TEXT));
-    QGuiApplication::setDesktopFileName(QStringLiteral(HANG_PINDLE_APP_ID));
-    installChartAccessibility();
+    QApplication::setApplicationVersion(QString::fromLatin1(game::versionText));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(game::appId));
     QFont::insertSubstitution(gameFace(), QStringLiteral("Liberation Sans"));
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 
 #include "game/messages.h"
 
@@ -31,11 +32,16 @@ void EndProgram(int exitStatus = 0);
 void ProcessPendingEvents();
 
 // Once per program, after the QApplication exists and before any window:
-// the application's name, version and desktop entry; screen readers learn to
-// see the bars of the game's charts; and Liberation Sans, which has the
-// widths the layout was made with, stands in for the game's face where it
-// is missing.
+// the application's name, version and desktop entry; and Liberation Sans,
+// which has the widths the layout was made with, stands in for the game's
+// face where it is missing.
 void prepareApplication();
+
+// A text of the game's (UTF-8) as Qt holds it.
+inline QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The face every text of the game's windows is set in: "MS Sans Serif".
 QString gameFace();

@@ -161,29 +161,53 @@ TEST(GuessedLetters, SortedAndCaptionedAsGuessed)
     EXPECT_EQ(g.guessedLettersCaption(), "A E T ");
 }
 
-TEST(GiveUp, ShowsTheWordAndChangesNothing)
+TEST(GiveUp, EndsTheGameShowingTheWordWithTheBoardAsItWas)
 {
     Game g("APPLE");
-    EXPECT_EQ(g.giveUp(), (game::Message{"APPLE", game::MessageStyle::Information, "THE WORD"}));
     g.submitGuess("P");
     g.submitGuess("Z");
-    EXPECT_EQ(g.giveUp().prompt, "APPLE");
+    EXPECT_FALSE(g.isOver());
+    EXPECT_EQ(g.giveUp(), (game::Message{"APPLE", game::MessageStyle::Information, "THE WORD"}));
+    EXPECT_TRUE(g.isOver());
+    EXPECT_TRUE(g.isGivenUp());
+    EXPECT_FALSE(g.isWon());
+    EXPECT_FALSE(g.isLost());
     EXPECT_EQ(shownSlots(g), "_PP__");
     EXPECT_EQ(g.partsShown(), 1);
     EXPECT_EQ(g.guessedLettersCaption(), "P Z ");
+}
+
+TEST(HasBegun, OnceALetterIsGuessedOrAHintTaken)
+{
+    Game guessed("APPLE");
+    EXPECT_FALSE(guessed.hasBegun());
+    guessed.submitGuess("");
+    guessed.submitGuess("7");
+    EXPECT_FALSE(guessed.hasBegun()) << "nothing judged";
+    guessed.submitGuess("Z");
+    EXPECT_TRUE(guessed.hasBegun());
+
+    Game hinted("APPLE");
+    hinted.payForHint();
+    EXPECT_TRUE(hinted.hasBegun()) << "a hint with no letter has still cost a body part";
 }
 
 TEST(NewGame, StartsFromTheSameStateAfterALossAWinOrAGiveUp)
 {
     auto playedThenRestarted = [](const std::string& guesses) {
         Game g("APPLE");
-        for (const char c : guesses)
-            g.submitGuess(std::string(1, c));
+        for (const char c : guesses) {
+            if (c == '^')
+                g.giveUp();
+            else
+                g.submitGuess(std::string(1, c));
+        }
         g.startNewGame("KIWI");
         return g;
     };
     const Game fresh("KIWI");
-    for (const std::string guesses : {"", "PZ", "ZQXJKW", "APLE"}) {
+    // '^' gives up.
+    for (const std::string guesses : {"", "PZ", "ZQXJKW", "APLE", "PZ^"}) {
         SCOPED_TRACE(guesses);
         const Game g = playedThenRestarted(guesses);
         EXPECT_EQ(g.secretWord(), fresh.secretWord());
@@ -194,6 +218,7 @@ TEST(NewGame, StartsFromTheSameStateAfterALossAWinOrAGiveUp)
         EXPECT_EQ(g.guessedLettersCaption(), " ");
         EXPECT_EQ(shownSlots(g), "____");
         EXPECT_FALSE(g.isOver());
+        EXPECT_FALSE(g.hasBegun());
     }
 }
 

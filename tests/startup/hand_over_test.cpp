@@ -88,6 +88,7 @@ TEST_F(HandOver, MainWindowShowsCentredWithTheFocusInTheFieldAndTheSplashHides)
     ASSERT_NE(mainWindow, nullptr);
     EXPECT_TRUE(mainWindow->isVisible());
     EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(splash.windowHandle(), nullptr) << "the hidden splash keeps its native window and backing store";
     EXPECT_EQ(mainWindow->game().secretWord(), "PINDLE");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     // Within a pixel: an odd size cannot sit exactly on the middle.

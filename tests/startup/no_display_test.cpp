@@ -2,10 +2,19 @@
 // chose its window systems by.
 #include "startup/no_display.h"
 
+#include "tests/support/temp_folder.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,5 +60,33 @@ INSTANTIATE_TEST_SUITE_P(
         NoDisplayCase{"AnotherWindowSystem", "eglfs", nullptr, nullptr,
                       "the window system 'eglfs' did not start (QT_QPA_PLATFORM=eglfs)"},
         NoDisplayCase{"AListOfNothingIsNoList", ";", nullptr, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"}));
+
+// While the display opens, Qt's messages and the lines other libraries write
+// straight to standard error (X's client library says why a server refused)
+// are held, then passed on as one stream, in the order they were written.
+TEST(HeldStandardError, QtsMessagesAndOtherLinesComeOutInTheOrderWritten)
+{
+    support::TempFolder folder;
+    const std::filesystem::path caught = folder.path() / "standard-error";
+    const int file = ::open(caught.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    qputenv("QT_FORCE_STDERR_LOGGING", QByteArray("1"));
+
+    startup::exitIfNoDisplayOpens();
+    std::fputs("first, from a library\n", stderr);
+    qWarning("second, from Qt");
+    std::fputs("third, from a library\n", stderr);
+    startup::displayOpened();
+
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    qunsetenv("QT_FORCE_STDERR_LOGGING");
+    EXPECT_EQ(support::contentOf(caught), "first, from a library\nsecond, from Qt\nthird, from a library\n");
+}
 
 }  // namespace

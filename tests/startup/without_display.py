@@ -100,11 +100,11 @@ def version_without_display(program):
 
 def usage_errors_without_display(program):
     for arguments, message in (
-            (["--bogus"], "hang-pindle: unknown option '--bogus'"),
-            (["--check-word", "list.txt"], "hang-pindle: unknown option '--check-word'\nDid you mean '--check-words'?"),
-            (["-platform", "offscreen"], "hang-pindle: unknown option '-platform'"),
-            (["--word-list"], "hang-pindle: option '--word-list' needs a FILE"),
-            (["--help=all"], "hang-pindle: option '--help' takes no value"),
+            (["--bogus"], "hang-pindle: unknown option 'bogus'"),
+            (["--check-word", "list.txt"], "hang-pindle: unknown option 'check-word'\nDid you mean '--check-words'?"),
+            (["-platform", "offscreen"], "hang-pindle: unknown options: p, l, a, t, f, o, r, m"),
+            (["--word-list"], "hang-pindle: missing value after '--word-list'"),
+            (["--help=all"], "hang-pindle: unexpected value after '--help'"),
             (["stray"], "hang-pindle: unexpected argument 'stray'"),
             (["--word-list", "a", "--check-words", "b"],
              "hang-pindle: --word-list and --check-words cannot be used together"),

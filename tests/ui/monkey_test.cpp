@@ -169,8 +169,8 @@ protected:
         } else if (message.title == game::messages::theWord("").title) {
             if (previousTitle != game::messages::ranOutOfGuesses().title) {
                 ++tally_.gaveUp;
-                if (game.isOver())
-                    noteFault("the player gave up a game that was already over");
+                if (!game.isGivenUp() || game.isWon() || game.isLost())
+                    noteFault("the word box of a give-up came for a game not given up, or one already over");
             }
             if (message.prompt != game.secretWord())
                 noteFault("the word box shows " + message.prompt + ", not the secret word " + game.secretWord());

@@ -3,8 +3,11 @@
 #include <QFile>
 #include <QWidget>
 
+#include "dictionary/dictionary.h"
 #include "game/game.h"
+#include "record/record_file.h"
 #include "tests/support/event_timeout.h"
+#include "ui/settings.h"
 
 bool WindowTest::load(const char* wordList, std::vector<float> draws)
 {
@@ -16,9 +19,16 @@ bool WindowTest::load(const char* wordList, std::vector<float> draws)
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(wordList);
     }
-    window = std::make_unique<ui::HangPersonWindow>(
-        game::SessionSetup{.wordListFile = std::filesystem::path(listPath.toStdString()),
-                           .random = std::make_unique<ScriptedRandom>(std::move(draws))});
+    // As a real run plays: the dictionary WNSEARCHDIR names, the record and
+    // the settings in the run's own XDG folders (see main.cpp).
+    window = std::make_unique<ui::HangPersonWindow>(session::SessionSetup{
+        .wordListFile = std::filesystem::path(listPath.toStdString()),
+        .random = std::make_unique<ScriptedRandom>(std::move(draws)),
+        .meaningOf = [](std::string_view word) { return dictionary::meaningOf(word); },
+        .recordFile = record::recordPath(),
+        .hintsFor = [](std::string_view word) { return dictionary::hintsFor(word); },
+        .saveLevel = ui::saveLevel,
+    });
     return window->Form_Load();
 }
 

@@ -1,4 +1,4 @@
-#include "game/session.h"
+#include "session/session.h"
 
 #include <cassert>
 #include <chrono>
@@ -9,7 +9,7 @@
 #include "words/built_in_lists.h"
 #include "words/word_list_report.h"
 
-namespace game {
+namespace session {
 
 namespace {
 
@@ -41,7 +41,7 @@ Reply Session::load()
     words::WordListRead read = words::readWordList(file);
     if (read.words.empty()) {
         phase_ = Phase::Ended;
-        return {{messages::noWords()}, Next::End, 1, whyNoWords(file, read)};
+        return {{game::messages::noWords()}, Next::End, 1, whyNoWords(file, read)};
     }
     wordList_ = std::move(read.words);
     phase_ = Phase::Drawn;
@@ -50,8 +50,8 @@ Reply Session::load()
 
 void Session::GetWord()
 {
-    assert(phase_ == Phase::Drawn || phase_ == Phase::Finished || phase_ == Phase::Playing);
-    std::string word = level_ == Level::All ? words::drawWord(wordList_, *setup_.random) : drawFromLevel();
+    assert(phase_ == Phase::Drawn);
+    std::string word = level_ == game::Level::All ? words::drawWord(wordList_, *setup_.random) : drawFromLevel();
     levelOfGame_ = level_;
     wordHints_.reset();
     if (game_)
@@ -70,7 +70,7 @@ void Session::Center()
 GuessReply Session::submitGuess(std::string_view fieldText)
 {
     assert(phase_ == Phase::Playing);
-    GuessResult result = game_->submitGuess(fieldText);
+    game::GuessResult result = game_->submitGuess(fieldText);
     GuessReply reply;
     reply.kind = result.kind;
     reply.upperCasedField = std::move(result.upperCasedField);
@@ -87,10 +87,10 @@ Reply Session::giveUp()
     return finish(record::Outcome::GaveUp, {game_->giveUp()});
 }
 
-Reply Session::answerPlayAgain(Answer answer)
+Reply Session::answerPlayAgain(game::Answer answer)
 {
     assert(phase_ == Phase::Finished);
-    if (answer == Answer::No) {
+    if (answer == game::Answer::No) {
         phase_ = Phase::Ended;
         return {{}, Next::End};
     }
@@ -98,29 +98,34 @@ Reply Session::answerPlayAgain(Answer answer)
     return {{}, Next::NewGame};
 }
 
-Reply Session::chooseLevel(Level level)
+Reply Session::chooseLevel(game::Level level)
 {
     assert(phase_ == Phase::Playing);
+    Reply reply;
+    // Also when the level is the one in play: it may be a run's --level, not saved yet.
+    if (setup_.saveLevel)
+        tellOnce(saveFailureTold_, setup_.saveLevel(level), game::messages::notSaved, reply.boxes);
     if (level == level_)
-        return {};
+        return reply;
     level_ = level;
-    if (!game_->guessedLetters().empty())
-        return {};
+    if (game_->hasBegun())
+        return reply;
     phase_ = Phase::Drawn;
-    return {{}, Next::NewGame};
+    reply.next = Next::NewGame;
+    return reply;
 }
 
 Reply Session::hint()
 {
     assert(phase_ == Phase::Playing);
-    if (game_->partsShown() >= bodyPartCount - 1)
-        return {{messages::hintWouldHang()}, Next::GoOn};
+    if (game_->partsShown() >= game::bodyPartCount - 1)
+        return {{game::messages::hintWouldHang()}, Next::GoOn};
 
     const std::vector<std::string>& fromDictionary = wordHints();
     const auto given = static_cast<std::size_t>(game_->hintsTaken());
     game_->payForHint();
     if (given < fromDictionary.size())
-        return {{messages::hint(fromDictionary[given])}, Next::GoOn};
+        return {{game::messages::hint(fromDictionary[given])}, Next::GoOn};
 
     std::string hidden;
     for (int position = 1; position <= game_->wordLength(); ++position) {
@@ -130,10 +135,10 @@ Reply Session::hint()
     }
     const char letter = hidden[words::drawnPosition(setup_.random->nextUnit(), hidden.size()) - 1];
     game_->revealLetter(letter);
-    std::vector<Message> boxes{messages::hint(messages::hintLetter(letter))};
+    std::vector<game::Message> boxes{game::messages::hint(game::messages::hintLetter(letter))};
     if (!game_->isWon())
         return {std::move(boxes), Next::GoOn};
-    boxes.push_back(messages::guessedTheWord());
+    boxes.push_back(game::messages::guessedTheWord());
     return finish(record::Outcome::Won, std::move(boxes));
 }
 
@@ -146,7 +151,7 @@ std::vector<std::string> Session::wordHints()
             if (!hints.kindOfThing.empty())
                 wordHints_->push_back(hints.kindOfThing);
             if (!hints.maskedMeaning.empty())
-                wordHints_->push_back(messages::hintMeaning(hints.maskedMeaning));
+                wordHints_->push_back(game::messages::hintMeaning(hints.maskedMeaning));
         }
     }
     return *wordHints_;
@@ -174,10 +179,10 @@ std::string Session::drawFromLevel()
     return game::toUpperAscii(draws->list.entry(draws->order[draws->drawn++]));
 }
 
-Reply Session::finish(record::Outcome outcome, std::vector<Message> boxes)
+Reply Session::finish(record::Outcome outcome, std::vector<game::Message> boxes)
 {
     phase_ = Phase::Finished;
-    if (!setup_.recordFile.empty()) {
+    if (setup_.recordFile) {
         const record::FinishedGame finished{
             .endedAt = std::chrono::system_clock::now(),
             .level = levelOfGame_,
@@ -186,27 +191,45 @@ Reply Session::finish(record::Outcome outcome, std::vector<Message> boxes)
             .wrongGuesses = game_->wrongGuesses(),
             .hintsUsed = game_->hintsTaken(),
         };
-        if (const std::string why = record::appendGame(setup_.recordFile, finished);
-            !why.empty() && !recordFailureTold_) {
-            recordFailureTold_ = true;
-            boxes.push_back(messages::notRecorded(why));
-        }
+        tellOnce(recordFailureTold_, record::appendGame(*setup_.recordFile, finished), game::messages::notRecorded,
+                 boxes);
     }
-    for (Message& box : boxes) {
-        if (setup_.meaningOf && messages::revealsTheWord(box))
-            box.details = setup_.meaningOf(game_->secretWord());
+    for (game::Message& box : boxes) {
+        if (game::messages::revealsTheWord(box))
+            box.details = meaningOf(game_->secretWord());
     }
     return {std::move(boxes), Next::AskPlayAgain};
 }
 
+void Session::tellOnce(bool& told, const std::string& why, game::Message (*box)(std::string_view why),
+                       std::vector<game::Message>& boxes)
+{
+    if (why.empty() || told)
+        return;
+    told = true;
+    boxes.push_back(box(why));
+}
+
 std::optional<record::Statistics> Session::statistics(std::string* whyNot) const
 {
-    return record::readStatistics(setup_.recordFile, level_, whyNot);
+    if (!setup_.recordFile) {
+        if (whyNot != nullptr)
+            *whyNot = "No record of play is kept";
+        return std::nullopt;
+    }
+    return record::readStatistics(*setup_.recordFile, level_, whyNot);
 }
 
 std::string Session::resetStatistics() const
 {
-    return record::moveRecordAside(setup_.recordFile, std::chrono::system_clock::now());
+    if (!setup_.recordFile)
+        return {};
+    return record::moveRecordAside(*setup_.recordFile, std::chrono::system_clock::now());
 }
 
-}  // namespace game
+std::string Session::meaningOf(std::string_view word) const
+{
+    return setup_.meaningOf ? setup_.meaningOf(word) : std::string();
+}
+
+}  // namespace session

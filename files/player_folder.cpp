@@ -1,8 +1,8 @@
-#include "game/player_folder.h"
+#include "files/player_folder.h"
 
 #include <cstdlib>
 
-namespace game {
+namespace files {
 
 namespace {
 
@@ -29,4 +29,4 @@ std::string playerDataFolder()
     return playerDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
-}  // namespace game
+}  // namespace files

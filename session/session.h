@@ -18,7 +18,7 @@
 #include "words/word_draw.h"
 #include "words/word_list.h"
 
-namespace game {
+namespace session {
 
 // What the window does once it has shown a reply's boxes, in order.
 enum class Next {
@@ -30,7 +30,7 @@ enum class Next {
 
 // What follows an act of the player's.
 struct Reply {
-    std::vector<Message> boxes;  // to show in order, each after the last has closed
+    std::vector<game::Message> boxes;  // to show in order, each after the last has closed
     Next next = Next::GoOn;
     int exitStatus = 0;      // for End
     std::string complaint{};  // for End with a non-zero status: why, one line for standard error
@@ -40,7 +40,7 @@ struct Reply {
 
 // A guess also tells the window how to treat its field.
 struct GuessReply : Reply {
-    GuessResult::Kind kind = GuessResult::Kind::EmptyField;
+    game::GuessResult::Kind kind = game::GuessResult::Kind::EmptyField;
     std::string upperCasedField;  // the field's text upper-cased, written back before the boxes show
 };
 
@@ -52,9 +52,15 @@ using MeaningLookup = std::function<std::string(std::string_view word)>;
 using HintLookup = std::function<dictionary::Hints(std::string_view word)>;
 
 // The words of a graded level (never All), read when the level is first played.
-using GradedListSource = std::function<words::WordList(Level level)>;
+using GradedListSource = std::function<words::WordList(game::Level level)>;
 
-// What a session is started with; everything has a default a test can leave alone.
+// Keeps the player's choice of level for the next runs: "" when it is kept,
+// else why not, in a few plain words for a box.
+using LevelSaver = std::function<std::string(game::Level level)>;
+
+// What a session is started with.  The program's start fills in the player's
+// files and dictionary; every field has a default a test can leave alone,
+// which reads and keeps nothing of the player's.
 struct SessionSetup {
     // The word list the game plays.  Empty: HangWordList.txt in programFolder.
     std::filesystem::path wordListFile{};
@@ -64,13 +70,17 @@ struct SessionSetup {
     // Null: the boxes that reveal the word carry no details.
     MeaningLookup meaningOf{};
     // The level the first game is drawn from.
-    Level level = Level::All;
+    game::Level level = game::Level::All;
     // Null: the graded lists built into the program.
     GradedListSource gradedList{};
-    // The record of play each finished game is appended to; empty: none is kept.
-    std::filesystem::path recordFile{};
+    // The record of play each finished game is appended to.  Nullopt: no
+    // record is wanted.  An empty path: the player has no home folder to keep
+    // it in, which each finished game meets as a failure to record.
+    std::optional<std::filesystem::path> recordFile{};
     // Null: every hint is a letter.
     HintLookup hintsFor{};
+    // Null: a level chosen holds for this run only.
+    LevelSaver saveLevel{};
 };
 
 // One run of the game: the word list, the random source, the game in play
@@ -100,7 +110,7 @@ public:
     Reply load();
 
     // Draws the next word and starts its game; nothing of the last game
-    // stays.  Precondition: the last reply said NewGame.
+    // stays.  Precondition: the last reply said NewGame (phase() is Drawn).
     void GetWord();
 
     // The new word's slots are placed and on view.  Precondition: phase() is Drawn.
@@ -114,17 +124,18 @@ public:
 
     // NewGame on Yes, End on No.  Either way the finished word goes off view.
     // Precondition: phase() is Finished.
-    Reply answerPlayAgain(Answer answer);
+    Reply answerPlayAgain(game::Answer answer);
 
-    // The next words come from `level`: at once (NewGame) while no letter
-    // of the word in play has been guessed, else from the next game on
-    // (GoOn).  All draws from the word list as the game always has, each
+    // Saves the choice, then the next words come from `level`: at once
+    // (NewGame) while the game in play has not begun (no letter guessed, no
+    // hint taken), else from the next game on (GoOn).  The first time in a
+    // run that the choice cannot be saved, a box says why.  All draws from the word list as the game always has, each
     // draw on its own; a graded level draws every one of its words once, in
     // an order shuffled by the random source, before it draws any again.
     // Precondition: phase() is Playing.
-    Reply chooseLevel(Level level);
+    Reply chooseLevel(game::Level level);
 
-    Level level() const noexcept { return level_; }
+    game::Level level() const noexcept { return level_; }
 
     // The next hint of this game, which costs one body part: what kind of
     // thing the word is, then its meaning, then each time one letter still
@@ -136,8 +147,12 @@ public:
     Reply hint();
 
     // The statistics of the record of play for the level played; nullopt
-    // when the record cannot be read, with why in *whyNot.
+    // when none is kept or it cannot be read, with why in *whyNot.
     std::optional<record::Statistics> statistics(std::string* whyNot) const;
+
+    // What a word means, as the boxes that reveal a word tell it; "" when
+    // there is no meaning or no dictionary.
+    std::string meaningOf(std::string_view word) const;
 
     // Moves the record of play aside, never deleting it; "" or why not.
     std::string resetStatistics() const;
@@ -147,7 +162,7 @@ public:
     bool wordOnView() const noexcept { return phase_ == Phase::Playing || phase_ == Phase::Finished; }
 
     // Precondition: a word has been drawn.
-    const Game& game() const { return *game_; }
+    const game::Game& game() const { return *game_; }
 
 private:
     // A graded level's words and the order this run draws them in.
@@ -164,18 +179,24 @@ private:
     // Records the game that has just ended and gives its boxes: those that
     // reveal the word with its meaning as their details, then, the first
     // time in a run that a game could not be recorded, the box that says why.
-    Reply finish(record::Outcome outcome, std::vector<Message> boxes);
+    Reply finish(record::Outcome outcome, std::vector<game::Message> boxes);
+
+    // A failure to keep something of the player's, told once a run: the
+    // first one adds its box to `boxes` and sets `told`.
+    static void tellOnce(bool& told, const std::string& why, game::Message (*box)(std::string_view why),
+                         std::vector<game::Message>& boxes);
 
     SessionSetup setup_;
     words::WordList wordList_;
-    std::optional<Game> game_;
+    std::optional<game::Game> game_;
     Phase phase_ = Phase::NotLoaded;
-    Level level_;
-    Level levelOfGame_ = Level::All;  // the level the word in play was drawn from
+    game::Level level_;
+    game::Level levelOfGame_ = game::Level::All;  // the level the word in play was drawn from
     bool recordFailureTold_ = false;
+    bool saveFailureTold_ = false;
     // The word's hints from the dictionary, looked up at the game's first hint.
     std::optional<std::vector<std::string>> wordHints_;
     std::array<std::optional<GradedDraws>, 3> graded_;  // Easy, Medium, Hard, read when first played
 };
 
-}  // namespace game
+}  // namespace session

@@ -4,7 +4,7 @@
 
 // Where the files that belong to the player lie: the own word list and the
 // record of play.
-namespace game {
+namespace files {
 
 // $XDG_DATA_HOME/hang-pindle, or $HOME/.local/share/hang-pindle when
 // XDG_DATA_HOME is unset, empty or not an absolute path (such a value is
@@ -16,4 +16,4 @@ std::string playerDataFolder(const char* xdgDataHome, const char* home);
 // The same from this process's environment.
 std::string playerDataFolder();
 
-}  // namespace game
+}  // namespace files

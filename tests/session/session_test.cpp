@@ -1,6 +1,6 @@
 // Whole flows of a run, from the load to the end, with no window: what the
 // player is shown after each act, in order, and what follows it.
-#include "game/session.h"
+#include "session/session.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +22,12 @@
 namespace {
 
 using game::Answer;
-using game::Next;
-using game::Session;
+using session::Next;
+using session::Session;
 using Phase = Session::Phase;
 using Kind = game::GuessResult::Kind;
 
-std::vector<std::string> titlesOf(const game::Reply& reply)
+std::vector<std::string> titlesOf(const session::Reply& reply)
 {
     std::vector<std::string> titles;
     for (const game::Message& box : reply.boxes)
@@ -39,16 +39,16 @@ std::vector<std::string> titlesOf(const game::Reply& reply)
 class SessionFlow : public testing::Test {
 protected:
     // Writes the list (none when null) and loads it; the first word is on view when it held one.
-    game::Reply start(const char* wordList, std::vector<float> draws = {0.0F})
+    session::Reply start(const char* wordList, std::vector<float> draws = {0.0F})
     {
         if (wordList != nullptr)
             folder.write("HangWordList.txt", wordList);
-        session.emplace(game::SessionSetup{
+        session.emplace(session::SessionSetup{
             .wordListFile = folder.path() / "HangWordList.txt",
             .random = std::make_unique<support::ScriptedRandom>(std::move(draws)),
             .meaningOf = [](std::string_view word) { return "the meaning of " + std::string(word); },
         });
-        game::Reply loaded = session->load();
+        session::Reply loaded = session->load();
         if (loaded.next == Next::NewGame) {
             session->GetWord();
             session->Center();
@@ -56,9 +56,9 @@ protected:
         return loaded;
     }
 
-    game::GuessReply guessEach(std::string_view letters)
+    session::GuessReply guessEach(std::string_view letters)
     {
-        game::GuessReply last;
+        session::GuessReply last;
         for (const char letter : letters)
             last = session->submitGuess(std::string(1, letter));
         return last;
@@ -75,7 +75,7 @@ TEST_F(SessionFlow, WinThenYesStartsANewGameOnTheNextWordWithNothingCarriedOver)
     EXPECT_TRUE(session->wordOnView());
 
     EXPECT_EQ(session->submitGuess("z").next, Next::GoOn);
-    const game::GuessReply won = guessEach("ox");
+    const session::GuessReply won = guessEach("ox");
     EXPECT_EQ(won.kind, Kind::NewRight);
     EXPECT_EQ(titlesOf(won), std::vector<std::string>{"You are a WINNER"});
     EXPECT_EQ(won.boxes.at(0).details, "the meaning of OX");
@@ -83,7 +83,7 @@ TEST_F(SessionFlow, WinThenYesStartsANewGameOnTheNextWordWithNothingCarriedOver)
     EXPECT_EQ(session->phase(), Phase::Finished);
     EXPECT_TRUE(session->wordOnView()) << "the finished word stays on view while the question is asked";
 
-    EXPECT_EQ(session->answerPlayAgain(Answer::Yes), (game::Reply{{}, Next::NewGame}));
+    EXPECT_EQ(session->answerPlayAgain(Answer::Yes), (session::Reply{{}, Next::NewGame}));
     EXPECT_FALSE(session->wordOnView()) << "the finished word goes off view with the answer";
     session->GetWord();
     EXPECT_EQ(session->game().secretWord(), "BEE");
@@ -97,7 +97,7 @@ TEST_F(SessionFlow, SixthWrongLetterShowsTheLossThenTheWordThenAsks)
 {
     start("ox\n");
     EXPECT_EQ(guessEach("abcde").next, Next::GoOn);
-    const game::GuessReply lost = session->submitGuess("f");
+    const session::GuessReply lost = session->submitGuess("f");
     EXPECT_EQ(lost.kind, Kind::NewWrong);
     EXPECT_EQ(titlesOf(lost), (std::vector<std::string>{"You are a LOSER", "THE WORD"}));
     EXPECT_EQ(lost.boxes.at(0).details, "") << "only a box that shows the word tells its meaning";
@@ -110,13 +110,13 @@ TEST_F(SessionFlow, GiveUpShowsTheWordAndNoEndsTheProgramWithStatusZero)
 {
     start("pindle\n");
     guessEach("pq");
-    const game::Reply gaveUp = session->giveUp();
+    const session::Reply gaveUp = session->giveUp();
     EXPECT_EQ(titlesOf(gaveUp), std::vector<std::string>{"THE WORD"});
     EXPECT_EQ(gaveUp.boxes.at(0).prompt, "PINDLE");
     EXPECT_EQ(gaveUp.next, Next::AskPlayAgain);
     EXPECT_EQ(session->game().guessedLetters(), "PQ") << "giving up changes nothing of the game";
 
-    EXPECT_EQ(session->answerPlayAgain(Answer::No), (game::Reply{{}, Next::End, 0}));
+    EXPECT_EQ(session->answerPlayAgain(Answer::No), (session::Reply{{}, Next::End, 0}));
     EXPECT_EQ(session->phase(), Phase::Ended);
     EXPECT_FALSE(session->wordOnView());
 }
@@ -137,7 +137,7 @@ TEST_F(SessionFlow, RefusedRepeatedAndEmptyGuessesGoOnWithNoBox)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.field);
-        const game::GuessReply reply = session->submitGuess(row.field);
+        const session::GuessReply reply = session->submitGuess(row.field);
         EXPECT_EQ(reply.kind, row.kind);
         EXPECT_EQ(reply.upperCasedField, row.upperCased);
         EXPECT_TRUE(reply.boxes.empty());
@@ -158,7 +158,7 @@ TEST_P(NoWords, SaysNoWordsAndEndsWithStatusOneNamingTheListAndWhy)
     const UnplayableList& list = GetParam();
     if (list.contents == "/")
         std::filesystem::create_directory(folder.path() / "HangWordList.txt");
-    const game::Reply loaded = start(list.contents && list.contents != "/" ? list.contents->c_str() : nullptr);
+    const session::Reply loaded = start(list.contents && list.contents != "/" ? list.contents->c_str() : nullptr);
 
     EXPECT_EQ(titlesOf(loaded), std::vector<std::string>{"NO WORDS!"});
     EXPECT_EQ(loaded.next, Next::End);
@@ -194,7 +194,7 @@ protected:
     void startAt(game::Level level, std::vector<float> draws = {0.0F})
     {
         folder.write("HangWordList.txt", "allwords\n");
-        session.emplace(game::SessionSetup{
+        session.emplace(session::SessionSetup{
             .wordListFile = folder.path() / "HangWordList.txt",
             .random = std::make_unique<support::ScriptedRandom>(std::move(draws)),
             .level = level,
@@ -252,19 +252,42 @@ TEST_F(LevelDraws, AGradedLevelDrawsEveryWordOnceBeforeAnyAgain)
 TEST_F(LevelDraws, ALevelChosenBeforeAnyGuessDrawsAtOnceAndAfterAGuessFromTheNextGame)
 {
     startAt(game::Level::All);
-    EXPECT_EQ(session->chooseLevel(game::Level::All), game::Reply{}) << "the same level changes nothing";
-    EXPECT_EQ(session->chooseLevel(game::Level::Easy), (game::Reply{{}, Next::NewGame}));
+    EXPECT_EQ(session->chooseLevel(game::Level::All), session::Reply{}) << "the same level changes nothing";
+    EXPECT_EQ(session->chooseLevel(game::Level::Easy), (session::Reply{{}, Next::NewGame}));
     EXPECT_FALSE(session->wordOnView()) << "the abandoned word goes off view";
     session->GetWord();
     session->Center();
     EXPECT_TRUE(session->game().secretWord().starts_with("EASY"));
 
     session->submitGuess("z");
-    EXPECT_EQ(session->chooseLevel(game::Level::Hard), game::Reply{}) << "a guessed letter keeps the game";
+    EXPECT_EQ(session->chooseLevel(game::Level::Hard), session::Reply{}) << "a guessed letter keeps the game";
     EXPECT_TRUE(session->game().secretWord().starts_with("EASY"));
     EXPECT_EQ(session->game().guessedLetters(), "Z");
     EXPECT_EQ(session->level(), game::Level::Hard);
     EXPECT_TRUE(nextWord().starts_with("HARD"));
+}
+
+// A kind or meaning hint guesses no letter, yet it has cost a body part: the
+// game has begun, and a level chosen now holds from the next game.
+TEST_F(LevelDraws, ALevelChosenAfterAHintFromTheDictionaryHoldsFromTheNextGame)
+{
+    folder.write("HangWordList.txt", "allwords\n");
+    session.emplace(session::SessionSetup{
+        .wordListFile = folder.path() / "HangWordList.txt",
+        .random = std::make_unique<support::ScriptedRandom>(std::vector<float>{0.0F}),
+        .gradedList = fixtureLevel,
+        .hintsFor = [](std::string_view) { return dictionary::Hints{"It is a list.", ""}; },
+    });
+    ASSERT_EQ(session->load().next, Next::NewGame);
+    session->GetWord();
+    session->Center();
+    ASSERT_EQ(session->hint().boxes.at(0).prompt, "It is a list.");
+    ASSERT_EQ(session->game().guessedLetters(), "");
+
+    EXPECT_EQ(session->chooseLevel(game::Level::Easy), session::Reply{}) << "the hinted word is not thrown away";
+    EXPECT_EQ(session->game().secretWord(), "ALLWORDS");
+    EXPECT_EQ(session->game().partsShown(), 1);
+    EXPECT_TRUE(nextWord().starts_with("EASY"));
 }
 
 TEST(BuiltInLevels, DrawTheirOwnWordsWithoutAFixture)
@@ -296,16 +319,16 @@ protected:
     void startWith(const char* word, std::optional<dictionary::Hints> fromDictionary, std::vector<float> draws)
     {
         folder.write("HangWordList.txt", word);
-        session.emplace(game::SessionSetup{
+        session.emplace(session::SessionSetup{
             .wordListFile = folder.path() / "HangWordList.txt",
             .random = std::make_unique<support::ScriptedRandom>(std::move(draws)),
             .recordFile = folder.path() / "games.tsv",
-            .hintsFor = fromDictionary ? game::HintLookup([this, fromDictionary](std::string_view asked) {
+            .hintsFor = fromDictionary ? session::HintLookup([this, fromDictionary](std::string_view asked) {
                 ++lookUps;
                 EXPECT_EQ(asked, "GOOSE");
                 return *fromDictionary;
             })
-                                       : game::HintLookup(),
+                                       : session::HintLookup(),
         });
         ASSERT_EQ(session->load().next, Next::NewGame);
         session->GetWord();
@@ -323,7 +346,7 @@ TEST_P(Hints, ComeInOrderEachCostingABodyPartAndNeverHangPindle)
 
     std::vector<std::string> prompts;
     for (int part = 1; part <= 5; ++part) {
-        const game::Reply reply = session->hint();
+        const session::Reply reply = session->hint();
         ASSERT_FALSE(reply.boxes.empty());
         EXPECT_EQ(reply.boxes.at(0).title, "Hint");
         EXPECT_EQ(reply.boxes.at(0).style, game::MessageStyle::Information);
@@ -361,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Hints, WithoutADictionaryEveryHintIsALetterShownAndListedAsARightGuess)
 {
     startWith("goose\n", std::nullopt, {0.99F});
-    const game::Reply reply = session->hint();
+    const session::Reply reply = session->hint();
     EXPECT_EQ(reply.boxes.at(0).prompt, "The word has the letter E.") << "a draw near 1 picks the last hidden letter";
     EXPECT_EQ(session->game().revealedLetter(5), 'E');
     EXPECT_EQ(session->game().guessedLetters(), "E");
@@ -375,7 +398,7 @@ TEST_F(Hints, WithOnePartLeftAHintIsRefusedAndChangesNothing)
     guessEach("abcd");
     session->hint();
     ASSERT_EQ(session->game().partsShown(), 5);
-    const game::Reply refused = session->hint();
+    const session::Reply refused = session->hint();
     EXPECT_EQ(refused.boxes, std::vector<game::Message>{game::messages::hintWouldHang()});
     EXPECT_EQ(refused.boxes.at(0).style, game::MessageStyle::Exclamation);
     EXPECT_EQ(refused.next, Next::GoOn);
@@ -388,7 +411,7 @@ TEST_F(Hints, ALetterThatCompletesTheWordWinsAndTheRecordCountsTheHints)
 {
     startWith("goose\n", std::nullopt, {0.0F});
     guessEach("gosz");
-    const game::Reply reply = session->hint();
+    const session::Reply reply = session->hint();
     EXPECT_EQ(titlesOf(reply), (std::vector<std::string>{"Hint", "You are a WINNER"}));
     EXPECT_EQ(reply.boxes.at(0).prompt, "The word has the letter E.");
     EXPECT_EQ(reply.next, Next::AskPlayAgain);
@@ -401,7 +424,7 @@ TEST_F(Hints, ALetterThatCompletesTheWordWinsAndTheRecordCountsTheHints)
 TEST_F(SessionFlow, EveryEndIsRecordedBeforeItsBoxesWithTheLevelOfItsWord)
 {
     folder.write("HangWordList.txt", "ox\n");
-    session.emplace(game::SessionSetup{
+    session.emplace(session::SessionSetup{
         .wordListFile = folder.path() / "HangWordList.txt",
         .random = std::make_unique<support::ScriptedRandom>(std::vector<float>{0.0F}),
         .recordFile = folder.path() / "games.tsv",
@@ -431,29 +454,110 @@ TEST_F(SessionFlow, EveryEndIsRecordedBeforeItsBoxesWithTheLevelOfItsWord)
                                                "all\tOX\tgave-up\t1\t0"}));
 }
 
-TEST_F(SessionFlow, AGameThatCannotBeRecordedSaysWhyOnceARunAfterItsOwnBoxes)
+// Where the record cannot be kept, and what the player is told.
+struct UnrecordedRow {
+    const char* name;
+    bool folderInTheRecordsPlace;  // else the player has no home folder: the record's path is empty
+    const char* why;
+};
+
+void PrintTo(const UnrecordedRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class Unrecorded : public SessionFlow, public testing::WithParamInterface<UnrecordedRow> {};
+
+TEST_P(Unrecorded, AGameThatCannotBeRecordedSaysWhyOnceARunAfterItsOwnBoxes)
 {
     folder.write("HangWordList.txt", "ox\n");
-    std::filesystem::create_directory(folder.path() / "games.tsv");
-    session.emplace(game::SessionSetup{
+    std::filesystem::path recordFile;
+    if (GetParam().folderInTheRecordsPlace) {
+        recordFile = folder.path() / "games.tsv";
+        std::filesystem::create_directory(recordFile);
+    }
+    session.emplace(session::SessionSetup{
         .wordListFile = folder.path() / "HangWordList.txt",
         .random = std::make_unique<support::ScriptedRandom>(std::vector<float>{0.0F}),
-        .recordFile = folder.path() / "games.tsv",
+        .recordFile = recordFile,
     });
     ASSERT_EQ(session->load().next, Next::NewGame);
     for (int game = 0; game < 2; ++game) {
         session->GetWord();
         session->Center();
-        const game::Reply gaveUp = session->giveUp();
+        const session::Reply gaveUp = session->giveUp();
         const std::vector<std::string> expected =
             game == 0 ? std::vector<std::string>{"THE WORD", "Not Recorded"} : std::vector<std::string>{"THE WORD"};
         EXPECT_EQ(titlesOf(gaveUp), expected) << "game " << game;
         if (game == 0) {
-            EXPECT_NE(gaveUp.boxes.at(1).prompt.find("Is a directory"), std::string::npos) << gaveUp.boxes.at(1).prompt;
+            EXPECT_NE(gaveUp.boxes.at(1).prompt.find(GetParam().why), std::string::npos) << gaveUp.boxes.at(1).prompt;
         }
         EXPECT_EQ(gaveUp.next, Next::AskPlayAgain) << "the game plays on";
         session->answerPlayAgain(Answer::Yes);
     }
+    std::string whyNot;
+    EXPECT_EQ(session->statistics(&whyNot), std::nullopt) << "no figures from a record that is not there";
+    EXPECT_NE(whyNot.find(GetParam().why), std::string::npos) << whyNot;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Record, Unrecorded,
+    testing::Values(UnrecordedRow{"AFolderInTheRecordsPlace", true, "Is a directory"},
+                    UnrecordedRow{"NoHomeFolder", false, "No home folder to keep it in"}),
+    [](const testing::TestParamInfo<UnrecordedRow>& param) { return std::string(param.param.name); });
+
+TEST_F(SessionFlow, WithNoRecordWantedNoGameIsRecordedAndNothingIsSaid)
+{
+    ASSERT_EQ(start("ox\n").next, Next::NewGame);
+    EXPECT_EQ(titlesOf(session->giveUp()), std::vector<std::string>{"THE WORD"});
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "games.tsv"));
+}
+
+// ---- The level's choice, saved -------------------------------------------------
+
+class LevelSaving : public LevelDraws {
+protected:
+    void startSaving(std::string failure)
+    {
+        folder.write("HangWordList.txt", "allwords\n");
+        session.emplace(session::SessionSetup{
+            .wordListFile = folder.path() / "HangWordList.txt",
+            .random = std::make_unique<support::ScriptedRandom>(std::vector<float>{0.0F}),
+            .gradedList = fixtureLevel,
+            .saveLevel = [this, failure](game::Level level) {
+                saved.push_back(level);
+                return failure;
+            },
+        });
+        ASSERT_EQ(session->load().next, Next::NewGame);
+        session->GetWord();
+        session->Center();
+    }
+
+    std::vector<game::Level> saved;
+};
+
+TEST_F(LevelSaving, EveryChoiceIsSavedBeforeItsReply)
+{
+    startSaving("");
+    EXPECT_EQ(session->chooseLevel(game::Level::Easy), (session::Reply{{}, Next::NewGame}));
+    session->GetWord();
+    session->Center();
+    session->submitGuess("z");
+    EXPECT_EQ(session->chooseLevel(game::Level::Hard), session::Reply{});
+    EXPECT_EQ(saved, (std::vector<game::Level>{game::Level::Easy, game::Level::Hard}));
+}
+
+TEST_F(LevelSaving, AChoiceThatCannotBeSavedSaysWhyOnceARunAndStillHolds)
+{
+    startSaving("cannot write hang-pindle.conf");
+    EXPECT_EQ(session->chooseLevel(game::Level::Easy),
+              (session::Reply{{game::messages::notSaved("cannot write hang-pindle.conf")}, Next::NewGame}));
+    EXPECT_EQ(session->level(), game::Level::Easy);
+    session->GetWord();
+    session->Center();
+    EXPECT_EQ(session->chooseLevel(game::Level::Medium), (session::Reply{{}, Next::NewGame})) << "told once a run";
+    EXPECT_EQ(saved.size(), 2U);
 }
 
 TEST(SessionLoad, AnEmptyPathReadsTheListInTheProgramFolder)

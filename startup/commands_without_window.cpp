@@ -1,0 +1,81 @@
+#include "startup/commands_without_window.h"
+
+#include "record/record_file.h"
+#include "record/statistics.h"
+#include "startup/players_session.h"
+#include "startup/word_list_location.h"
+#include "words/word_list_report.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace startup {
+
+namespace {
+
+void sayUnreadable(const std::filesystem::path& file, int error)
+{
+    std::cerr << programName << ": " << words::unreadableListMessage(file.native(), error) << '\n';
+}
+
+int checkWords(const std::filesystem::path& file)
+{
+    const words::WordListCheck check = words::checkWordList(file);
+    if (check.outcome == words::ReadOutcome::NotOpened) {
+        sayUnreadable(file, check.openError);
+        return 2;
+    }
+    std::cout << words::formatReport(file.native(), check) << std::flush;
+    return words::exitStatusOf(check);
+}
+
+int showStatistics(game::Level level)
+{
+    const std::filesystem::path file = record::recordPath();
+    std::string whyNot;
+    const std::optional<record::Statistics> statistics = record::readStatistics(file, level, &whyNot);
+    if (!statistics) {
+        std::cerr << programName << ": cannot read the record of play \"" << file.native() << "\": " << whyNot
+                  << '\n';
+        return 2;
+    }
+    std::cout << "Record of play: " << file.native() << '\n'
+              << record::statisticsText(*statistics, level) << std::flush;
+    return 0;
+}
+
+}  // namespace
+
+int runWithoutWindow(const CommandLine& commandLine)
+{
+    switch (commandLine.action) {
+    case CommandLineAction::ShowHelp:
+    case CommandLineAction::ShowVersion:
+        std::cout << commandLine.text << std::flush;
+        return 0;
+    case CommandLineAction::UsageError:
+        std::cerr << commandLine.text;
+        return 2;
+    case CommandLineAction::CheckWords:
+        return checkWords(commandLine.file.value());
+    case CommandLineAction::ShowStatistics:
+        return showStatistics(levelToPlay(commandLine));
+    case CommandLineAction::Play:
+        break;
+    }
+    return 2;
+}
+
+bool namedWordListOpens(const CommandLine& commandLine)
+{
+    if (!commandLine.file)
+        return true;
+    const int error = openErrorOf(*commandLine.file);
+    if (error != 0)
+        sayUnreadable(*commandLine.file, error);
+    return error == 0;
+}
+
+}  // namespace startup
