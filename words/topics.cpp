@@ -63,6 +63,8 @@ constexpr std::array<Detachment, 20> detachments{{
 TopicTable TopicTable::parse(std::string_view text)
 {
     TopicTable table;
+    // Room for every line at once: no entry is placed twice as the table grows.
+    table.slots_.resize(std::bit_ceil(std::max<std::size_t>(64, 2 * (std::count(text.begin(), text.end(), '\n') + 1))));
     std::size_t lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
