@@ -5,15 +5,17 @@
 // A word's topic is that of the sense its hints describe
 // (dictionary::Hints::lexicographerFile).  The words judged are every lemma
 // of 1 to 12 letters a to z in the four index files, every inflected form of
-// the exception files, and the words read from standard input, one a line
-// (the bundled list and the dictionary of English words, so that the forms
-// players' lists hold are judged too; others are skipped).
+// the exception files, every form from which the game's rules of detachment
+// reach a lemma ("clades" from "clade"), and the words read from standard
+// input, one a line (the shipped lists and the dictionary of English words;
+// others are skipped).  A word the dictionary does not know is left to the
+// rules.
 //
 // The table lists every lemma of a topic.  Any other word judged is listed
 // only where the game, looking up its base forms in the table by the
 // morphology's rules, would give it another topic than its hints: "geese"
-// (an exception) as animals, "building" (no topic, though "build" is an
-// action) as any.  So the table stays small, and for every word judged the
+// (an exception) as animals, "boxing" (a sport, no topic, though "box" is a
+// thing) as any.  So the table stays small, and for every word judged the
 // game finds the topic its hints give.  Exits 1 when the dictionary gives no
 // topic at all, so that a missing dictionary cannot empty the table unnoticed.
 
@@ -22,9 +24,11 @@
 #include "game/topic.h"
 #include "words/topics.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,19 +71,37 @@ int main()
                 others.push_back(word);
         }
 
+        // Every form from which the rules of detachment reach a lemma: the
+        // forms a player's list may hold that the game finds through it.
+        for (const std::string& lemma : lemmas) {
+            for (const auto& [suffix, ending] : words::detachmentRules()) {
+                if (lemma.size() > ending.size() && lemma.ends_with(ending)) {
+                    std::string form = lemma.substr(0, lemma.size() - ending.size()).append(suffix);
+                    if (form.size() <= 12)
+                        others.push_back(std::move(form));
+                }
+            }
+        }
+        std::sort(others.begin(), others.end());
+        others.erase(std::unique(others.begin(), others.end()), others.end());
+
         dictionary::Dictionary dictionary;
-        std::map<std::string, game::Topic> judged;
+        // The topic of each word judged; nullopt for a word the dictionary
+        // does not know, whose topic is left to the rules.
+        std::map<std::string, std::optional<game::Topic>, std::less<>> judged;
         const auto topicOfHints = [&](const std::string& word) {
-            const auto [at, isNew] = judged.try_emplace(word, game::Topic::Any);
-            if (isNew)
-                at->second = game::topicOfLexicographerFile(dictionary.hintsFor(word).lexicographerFile);
+            const auto [at, isNew] = judged.try_emplace(word);
+            if (isNew) {
+                if (const int file = dictionary.hintsFor(word).lexicographerFile; file != -1)
+                    at->second = game::topicOfLexicographerFile(file);
+            }
             return at->second;
         };
 
         words::TopicTable table;
         for (const std::string& lemma : lemmas) {
-            if (const auto topic = topicOfHints(lemma); topic != game::Topic::Any)
-                table.set(lemma, topic);
+            if (const auto topic = topicOfHints(lemma); topic && *topic != game::Topic::Any)
+                table.set(lemma, *topic);
         }
         bool anyTopic = table.size() != 0;
         // An entry added can change what the morphology gives a longer
@@ -89,8 +111,8 @@ int main()
             for (const auto* words : {&lemmas, &others}) {
                 for (const std::string& word : *words) {
                     const auto topic = topicOfHints(word);
-                    if (table.topicOf(word) != topic) {
-                        table.set(word, topic);
+                    if (topic && table.topicOf(word) != *topic) {
+                        table.set(word, *topic);
                         changed = true;
                     }
                 }

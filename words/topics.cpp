@@ -45,11 +45,6 @@ std::string unpacked(std::uint64_t key)
     return word;
 }
 
-struct Detachment {
-    std::string_view suffix;
-    std::string_view ending;
-};
-
 // morphy(7)'s rules of detachment, the noun's, the verb's, then the
 // adjective's, each part of speech in the manual's order.
 constexpr std::array<Detachment, 20> detachments{{
@@ -59,6 +54,11 @@ constexpr std::array<Detachment, 20> detachments{{
 }};
 
 }  // namespace
+
+std::span<const Detachment> detachmentRules() noexcept
+{
+    return detachments;
+}
 
 TopicTable TopicTable::parse(std::string_view text)
 {

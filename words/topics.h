@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,8 @@ namespace words {
 // Words and their topics.  The text form is one entry a line, "word<TAB>key"
 // (game::keyOf), the word 1 to 12 letters a to z.  A word of no topic is
 // listed as "any" only where the morphology below would otherwise give it
-// the topic of another word ("building" is no topic of its own, though
-// "build" is an action).
+// the topic of another word ("boxing", a sport, is no topic, though "box"
+// is a thing).
 class TopicTable {
 public:
     // The entries of a text in the form above.  Throws std::invalid_argument,
@@ -55,6 +56,16 @@ private:
     std::size_t slotOf(std::uint64_t packedWord) const noexcept;
     void grow();
 };
+
+// One of morphy(7)'s rules: a word ending in suffix may be an inflection of
+// the word with ending in its place, when a letter stays before the suffix.
+struct Detachment {
+    std::string_view suffix;
+    std::string_view ending;
+};
+
+// The rules TopicTable::topicOf tries, in its order.
+std::span<const Detachment> detachmentRules() noexcept;
 
 // The text of the table built into the program (words/data/topics.tsv).
 std::string_view builtInTopicTableText() noexcept;
