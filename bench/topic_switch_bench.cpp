@@ -53,7 +53,10 @@ const words::WordList& generatedList()
             std::string word(bundled.entry(index % bundled.size() + 1));
             switch (index / bundled.size()) {
             case 0: break;
-            case 1: std::transform(word.begin(), word.end(), word.begin(), [](char c) { return static_cast<char>(std::toupper(c)); }); break;
+            case 1:
+                std::transform(word.begin(), word.end(), word.begin(),
+                               [](char c) { return static_cast<char>(std::toupper(c)); });
+                break;
             case 2: word += "s"; break;
             case 3: word += "ed"; break;
             case 4: word += "ing"; break;

@@ -36,7 +36,8 @@ namespace {
 
 bool isCandidate(std::string_view word)
 {
-    return !word.empty() && word.size() <= 12 && word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
+    return !word.empty() && word.size() <= 12 &&
+           word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
 }
 
 // The first field of each line of a database file; the index files' licence

@@ -74,8 +74,11 @@ TopicTable TopicTable::parse(std::string_view text)
         const std::size_t tab = line.find('\t');
         const std::string_view word = line.substr(0, tab);
         const auto topic = tab == std::string_view::npos ? std::nullopt : game::topicOfKey(line.substr(tab + 1));
-        if (!topic || packed(word) == 0 || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos)
-            throw std::invalid_argument("topic table line " + std::to_string(lineNumber) + " is not a word, a tab and a topic");
+        const bool lowerCase = word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
+        if (!topic || !lowerCase || packed(word) == 0) {
+            throw std::invalid_argument("topic table line " + std::to_string(lineNumber) +
+                                        " is not a word, a tab and a topic");
+        }
         table.set(word, *topic);
     }
     return table;
@@ -94,7 +97,8 @@ std::size_t TopicTable::slotOf(std::uint64_t packedWord) const noexcept
 
 void TopicTable::grow()
 {
-    std::vector<std::uint64_t> old = std::exchange(slots_, std::vector<std::uint64_t>(std::max<std::size_t>(64, slots_.size() * 2)));
+    const std::size_t room = std::max<std::size_t>(64, slots_.size() * 2);
+    const std::vector<std::uint64_t> old = std::exchange(slots_, std::vector<std::uint64_t>(room));
     for (const std::uint64_t entry : old) {
         if (entry != 0)
             slots_[slotOf(entry & wordMask)] = entry;

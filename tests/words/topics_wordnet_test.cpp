@@ -1,7 +1,8 @@
 // The built-in topic table against the installed WordNet database: every
 // word of every shipped list, and the word with s, ed or ing when the
-// dictionary knows that form, has the topic of the sense its hints describe, so a table left stale after the lists or the hints' choice
-// of sense changed fails here.  Skips itself when WordNet is not installed.
+// dictionary knows that form, has the topic of the sense its hints
+// describe, so a table left stale after the lists or the hints' choice of
+// sense changed fails here.  Skips itself when WordNet is not installed.
 
 #include "words/topics.h"
 
