@@ -33,7 +33,7 @@ inline constexpr std::array<TopicDescription, 9> topicDescriptions{{
     {Topic::Animals, "animals", "&Animals", "animals", 5, 5},       // noun.animal
     {Topic::Food, "food", "&Food and Drink", "food and drink", 13, 13},  // noun.food
     {Topic::Plants, "plants", "&Plants", "plants", 20, 20},         // noun.plant
-    {Topic::Body, "body", "The &Body", "body words", 8, 8},         // noun.body
+    {Topic::Body, "body", "The &Body", "parts of the body", 8, 8},  // noun.body
     {Topic::People, "people", "&People", "people", 18, 18},         // noun.person
     {Topic::Places, "places", "&Places", "places", 15, 15},         // noun.location
     {Topic::Things, "things", "&Things People Make", "things people make", 6, 6},  // noun.artifact

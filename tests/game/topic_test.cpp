@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <set>
 #include <string_view>
@@ -21,6 +22,17 @@ TEST(TopicTest, EveryKeyNamesItsOwnTopicAndNothingElseIsAKey)
     EXPECT_EQ(keys.size(), game::topicDescriptions.size());
     for (const std::string_view notAKey : {"", "Animals", "animal", "food and drink", "all", " any"})
         EXPECT_EQ(game::topicOfKey(notAKey), std::nullopt) << notAKey;
+}
+
+TEST(TopicTest, CaptionsAreTheMenusInItsOrder)
+{
+    const std::array<std::string_view, 9> captions = {
+        "&Any Topic", "&Animals", "&Food and Drink", "&Plants", "The &Body",
+        "&People",    "&Places",  "&Things People Make", "&Actions"};
+    ASSERT_EQ(game::topicDescriptions.size(), captions.size());
+    for (std::size_t item = 0; item < captions.size(); ++item)
+        EXPECT_EQ(game::topicDescriptions[item].caption, captions[item]);
+    EXPECT_EQ(game::topicDescriptions.front().topic, Topic::Any);
 }
 
 struct FileCase {
