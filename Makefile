@@ -54,6 +54,7 @@ bench: test-deps
 	$(BENCH_DIR)/bench/word_list_bench
 	$(BENCH_DIR)/bench/built_in_lists_bench
 	$(BENCH_DIR)/bench/level_switch_bench
+	$(BENCH_DIR)/bench/topic_switch_bench
 	$(BENCH_DIR)/bench/hostile_files_bench
 	$(BENCH_DIR)/bench/dictionary_bench
 	$(BENCH_DIR)/bench/record_bench

@@ -285,11 +285,12 @@ Hints Dictionary::hintsFor(std::string_view word)
         if (!synset)
             continue;
         const std::string definition = withoutExamples(synset->gloss);
-        Hints hints{masked(kindOfThing(synset->lexicographerFile), isForm), masked(definition, isForm)};
+        Hints hints{masked(kindOfThing(synset->lexicographerFile), isForm), masked(definition, isForm),
+                    static_cast<int>(synset->lexicographerFile)};
         if (showsSomething(hints.maskedMeaning))
             return hints;
         if (!firstSense)
-            firstSense = Hints{std::move(hints.kindOfThing), {}};
+            firstSense = Hints{std::move(hints.kindOfThing), {}, hints.lexicographerFile};
     }
     return firstSense.value_or(Hints{});
 }

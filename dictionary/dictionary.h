@@ -27,6 +27,9 @@ struct Hints {
     std::string kindOfThing;
     // What it means, without the database's example sentences.
     std::string maskedMeaning;
+    // The lexicographer file (lexnames(5)) of the sense described: what
+    // decides the word's topic (game/topic.h); -1 when there is no sense.
+    int lexicographerFile = -1;
 
     friend bool operator==(const Hints&, const Hints&) = default;
 };

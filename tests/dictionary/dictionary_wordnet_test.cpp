@@ -22,7 +22,7 @@ namespace dictionary {
 // Shown when a row fails.
 void PrintTo(const Hints& hints, std::ostream* out)
 {
-    *out << "{\"" << hints.kindOfThing << "\", \"" << hints.maskedMeaning << "\"}";
+    *out << "{\"" << hints.kindOfThing << "\", \"" << hints.maskedMeaning << "\", " << hints.lexicographerFile << "}";
 }
 }  // namespace dictionary
 
@@ -164,15 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
         InstalledHintsCase{"Animal", "geese",
                            {"It is an animal.",
                             "web-footed long-necked typically gregarious migratory aquatic birds usually larger and "
-                            "less aquatic than ducks"}},
+                            "less aquatic than ducks", 5}},
         InstalledHintsCase{"VerbOfMotion", "ran",
                            {"It is a word for an act of moving.",
-                            "move fast by using one's feet, with one foot off the ground at any given time"}},
+                            "move fast by using one's feet, with one foot off the ground at any given time", 38}},
         InstalledHintsCase{"AdjectiveWithoutItsExample", "happiest",
                            {"It is a word that describes something.",
-                            "enjoying or showing or marked by joy or pleasure"}},
+                            "enjoying or showing or marked by joy or pleasure", 0}},
         InstalledHintsCase{"KindThatNamesTheWord", "drinks",
-                           {"It is a food or a ____.", "a single serving of a beverage"}},
+                           {"It is a food or a ____.", "a single serving of a beverage", 13}},
         InstalledHintsCase{"NoEntry", "qzxv", {}}),
     caseName);
 

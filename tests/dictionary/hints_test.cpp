@@ -16,7 +16,7 @@ namespace dictionary {
 // Shown when a row fails.
 void PrintTo(const Hints& hints, std::ostream* out)
 {
-    *out << "{\"" << hints.kindOfThing << "\", \"" << hints.maskedMeaning << "\"}";
+    *out << "{\"" << hints.kindOfThing << "\", \"" << hints.maskedMeaning << "\", " << hints.lexicographerFile << "}";
 }
 }  // namespace dictionary
 
@@ -27,7 +27,7 @@ const auto caseName = [](const auto& row) { return std::string(row.param.name); 
 
 using dictionary::Hints;
 
-const Hints geese{"It is an animal.", "a ____, ____ eater; ____ and ____ ____ a gosling"};
+const Hints geese{"It is an animal.", "a ____, ____ eater; ____ and ____ ____ a gosling", 5};
 
 struct HintsCase {
     // CTest lists the row by its name.
@@ -50,19 +50,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // "geesewards" begins with the first five letters of "geese", not of "goose".
         HintsCase{"AnimalWithEveryFormOfTheWordMasked", "goose",
-                  {"It is an animal.", "a ____, ____ eater; ____ and geesewards ____ a gosling"}},
+                  {"It is an animal.", "a ____, ____ eater; ____ and geesewards ____ a gosling", 5}},
         HintsCase{"FormsOfTheExceptionListsBaseForm", "geese", geese},
         HintsCase{"UpperCase", "GEESE", geese},
         HintsCase{"FirstSenseAllBlanksGivesWayToTheNext", "fiddle",
-                  {"It is something made by people.", "a bowed stringed instrument"}},
+                  {"It is something made by people.", "a bowed stringed instrument", 6}},
         HintsCase{"NounAllBlanksGivesWayToTheVerb", "hurries",
-                  {"It is a word for an act of moving.", "move very fast"}},
-        HintsCase{"Adjective", "taller", {"It is a word that describes something.", "great in height"}},
-        HintsCase{"Adverb", "fast", {"It is a word that tells how, when or where.", "quickly; without delay"}},
-        HintsCase{"KindThatNamesTheWord", "drinks", {"It is a food or a ____.", "a serving of a beverage"}},
+                  {"It is a word for an act of moving.", "move very fast", 38}},
+        HintsCase{"Adjective", "taller", {"It is a word that describes something.", "great in height", 0}},
+        HintsCase{"Adverb", "fast", {"It is a word that tells how, when or where.", "quickly; without delay", 2}},
+        HintsCase{"KindThatNamesTheWord", "drinks", {"It is a food or a ____.", "a serving of a beverage", 13}},
         // "widgeon" shares the first five letters of "widget".
-        HintsCase{"FileThatLexnamesDoesNotList", "widget", {"", "a small device, a ____'s toy"}},
-        HintsCase{"EverySenseAllBlanksGivesTheKindAlone", "echo", {"It is something that happens.", ""}},
+        HintsCase{"FileThatLexnamesDoesNotList", "widget", {"", "a small device, a ____'s toy", 77}},
+        HintsCase{"EverySenseAllBlanksGivesTheKindAlone", "echo", {"It is something that happens.", "", 11}},
         HintsCase{"NoEntry", "qwxyz", {}},
         HintsCase{"NotAWord", "fast1", {}},
         HintsCase{"Empty", "", {}}),

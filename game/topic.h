@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+// What a word is about, by the kind of thing its most frequent sense names:
+// the sense the hints describe, and the WordNet lexicographer file
+// (lexnames(5)) that holds it.  A topic narrows whatever level is played;
+// a word in none of the topics is drawn only under Topic::Any.
+namespace game {
+
+enum class Topic { Any, Animals, Food, Plants, Body, People, Places, Things, Actions };
+
+struct TopicDescription {
+    Topic topic;
+    // As written in the settings, the record of play, the topics data and on
+    // the command line.
+    std::string_view key;
+    // The item of the Words menu's Topic submenu, with its mnemonic.
+    std::string_view caption;
+    // The words that name the topic after a level ("Playing easy animals").
+    std::string_view description;
+    // The lexicographer files whose senses belong to the topic, numbered as
+    // lexnames(5) numbers them: [firstFile, lastFile]; none for Topic::Any.
+    int firstFile;
+    int lastFile;
+};
+
+// Every topic in the menu's order, Topic::Any first.
+inline constexpr std::array<TopicDescription, 9> topicDescriptions{{
+    {Topic::Any, "any", "&Any Topic", "words", -1, -1},
+    {Topic::Animals, "animals", "&Animals", "animals", 5, 5},       // noun.animal
+    {Topic::Food, "food", "&Food and Drink", "food and drink", 13, 13},  // noun.food
+    {Topic::Plants, "plants", "&Plants", "plants", 20, 20},         // noun.plant
+    {Topic::Body, "body", "The &Body", "parts of the body", 8, 8},  // noun.body
+    {Topic::People, "people", "&People", "people", 18, 18},         // noun.person
+    {Topic::Places, "places", "&Places", "places", 15, 15},         // noun.location
+    {Topic::Things, "things", "&Things People Make", "things people make", 6, 6},  // noun.artifact
+    {Topic::Actions, "actions", "&Actions", "actions", 29, 43},     // verb.body to verb.weather
+}};
+
+constexpr const TopicDescription& describe(Topic topic) noexcept
+{
+    for (const TopicDescription& description : topicDescriptions) {
+        if (description.topic == topic)
+            return description;
+    }
+    return topicDescriptions.front();
+}
+
+constexpr std::string_view keyOf(Topic topic) noexcept
+{
+    return describe(topic).key;
+}
+
+// The topic a key names, exactly as keyOf() writes it; nullopt for anything else.
+constexpr std::optional<Topic> topicOfKey(std::string_view key) noexcept
+{
+    for (const TopicDescription& description : topicDescriptions) {
+        if (description.key == key)
+            return description.topic;
+    }
+    return std::nullopt;
+}
+
+// The topic whose files hold a sense of lexicographer file `file`;
+// Topic::Any for a file of no topic, or for -1 (no sense).
+constexpr Topic topicOfLexicographerFile(int file) noexcept
+{
+    for (const TopicDescription& description : topicDescriptions) {
+        if (description.topic != Topic::Any && description.firstFile <= file && file <= description.lastFile)
+            return description.topic;
+    }
+    return Topic::Any;
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/topic.h"
+#include "words/word_list.h"
+
+// Which topic the words of any list belong to, by a table of words made
+// offline from the dictionary (tools/topic_words.cpp, words/data/topics.tsv):
+// looking words up in the WordNet files as a list is switched would take
+// minutes for a large list.
+namespace words {
+
+// Words and their topics.  The text form is one entry a line, "word<TAB>key"
+// (game::keyOf), the word 1 to 12 letters a to z.  A word of no topic is
+// listed as "any" only where the morphology below would otherwise give it
+// the topic of another word ("boxing", a sport, is no topic, though "box"
+// is a thing).
+class TopicTable {
+public:
+    // The entries of a text in the form above.  Throws std::invalid_argument,
+    // naming the line, for any other line.
+    static TopicTable parse(std::string_view text);
+
+    // Adds the entry, or replaces the topic of one already there.
+    // Precondition: word is 1 to 12 letters a to z or A to Z.
+    void set(std::string_view word, game::Topic topic);
+
+    // The entry for word as listed, in either case; nullopt when it is not listed.
+    std::optional<game::Topic> listed(std::string_view word) const noexcept;
+
+    // The topic of a playable word (game::isPlayableWord), in either case:
+    // its own entry; else that of the first base form listed, as WordNet's
+    // morphology (morphy(7)) detaches endings, the noun's rules, then the
+    // verb's, then the adjective's ("geese" and other irregular forms are
+    // listed whole by the tool); else Topic::Any.
+    game::Topic topicOf(std::string_view word) const noexcept;
+
+    std::size_t size() const noexcept { return entries_; }
+
+    // The entries in the text form, sorted by word.
+    std::string text() const;
+
+private:
+    // A word packed 5 bits a letter (a = 1), the topic in the top 4 bits;
+    // 0 marks a free slot.
+    std::vector<std::uint64_t> slots_;
+    std::size_t entries_ = 0;
+
+    std::size_t slotOf(std::uint64_t packedWord) const noexcept;
+    void grow();
+};
+
+// One of morphy(7)'s rules: a word ending in suffix may be an inflection of
+// the word with ending in its place, when a letter stays before the suffix.
+struct Detachment {
+    std::string_view suffix;
+    std::string_view ending;
+};
+
+// The rules TopicTable::topicOf tries, in its order.
+std::span<const Detachment> detachmentRules() noexcept;
+
+// The text of the table built into the program (words/data/topics.tsv).
+std::string_view builtInTopicTableText() noexcept;
+
+// That table, parsed on the first call only: nothing
+// of the topics is read before a topic is first chosen.
+const TopicTable& builtInTopicTable();
+
+// The topic of each entry of a list, worked out once, so that switching
+// topic is a scan of one byte an entry.
+class ListTopics {
+public:
+    explicit ListTopics(const WordList& list, const TopicTable& table = builtInTopicTable());
+
+    // 1 <= position <= the list's size, as WordList::entry counts.
+    game::Topic topicAt(std::size_t position) const { return static_cast<game::Topic>(topics_.at(position - 1)); }
+
+    // The positions of the entries of `topic`, in list order; every
+    // position for Topic::Any.
+    std::vector<std::size_t> positionsOf(game::Topic topic) const;
+
+    std::size_t countOf(game::Topic topic) const noexcept;
+
+private:
+    std::vector<std::uint8_t> topics_;
+};
+
+}  // namespace words
