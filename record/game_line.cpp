@@ -41,6 +41,16 @@ std::optional<int> smallNumber(std::string_view text, int most)
     return value;
 }
 
+// Pindle is hanged exactly when his last part shows, and only a wrong guess
+// can show it.
+bool isPossible(Outcome outcome, int wrongGuesses, int hintsUsed)
+{
+    const int partsShown = wrongGuesses + hintsUsed;
+    if (outcome == Outcome::Lost)
+        return partsShown == game::bodyPartCount && wrongGuesses > 0;
+    return partsShown < game::bodyPartCount;
+}
+
 std::optional<unsigned> digits(std::string_view text)
 {
     unsigned value = 0;
@@ -151,7 +161,7 @@ std::optional<FinishedGame> parseLine(std::string_view line)
     const auto hintsUsed = smallNumber(fields[5], maxHints);
     if (!endedAt || !level || !game::isPlayableWord(fields[2]) || !outcome || !wrongGuesses || !hintsUsed)
         return std::nullopt;
-    if (*outcome == Outcome::Won && *wrongGuesses == maxWrongGuesses)
+    if (!isPossible(*outcome, *wrongGuesses, *hintsUsed))
         return std::nullopt;
     return FinishedGame{*endedAt, *level, std::string(fields[2]), *outcome, *wrongGuesses, *hintsUsed};
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/game.h"
 #include "game/level.h"
 
 // One finished game as the record of play holds it: one line of
@@ -18,15 +19,19 @@ struct FinishedGame {
     game::Level level = game::Level::All;
     std::string word;  // 1 to 12 letters a to z or A to Z, as played
     Outcome outcome = Outcome::Won;
-    int wrongGuesses = 0;  // 0 to 6; a won game has at most 5
+    // Each wrong guess and each hint shows a part of Pindle: a lost game
+    // shows all of them, the last for a wrong guess; a game won or given up
+    // shows fewer.
+    int wrongGuesses = 0;  // 0 to maxWrongGuesses
     int hintsUsed = 0;     // 0 to maxHints
 
     friend bool operator==(const FinishedGame&, const FinishedGame&) = default;
 };
 
-// A hint costs a body part and never hangs Pindle, so no game has more.
-inline constexpr int maxHints = 5;
-inline constexpr int maxWrongGuesses = 6;
+// The most a game can have: the sixth part of Pindle ends it, and a hint is
+// refused with one part left.
+inline constexpr int maxWrongGuesses = game::bodyPartCount;
+inline constexpr int maxHints = game::bodyPartCount - 1;
 
 // The record's first line, naming the fields, with its LF.
 inline constexpr std::string_view headerLine = "ended\tlevel\tword\toutcome\twrong guesses\thints used\n";
@@ -44,7 +49,8 @@ std::string_view keyOf(Outcome outcome) noexcept;
 std::string formatLine(const FinishedGame& game);
 
 // The game a line holds (without its LF), when it holds one exactly as
-// formatLine() writes it: nothing more, nothing less, every field in range.
+// formatLine() writes it: nothing more, nothing less, every field in range,
+// and the wrong guesses and hints a game with that outcome can have.
 // So formatLine(*parseLine(line)) gives back the line and its LF.
 std::optional<FinishedGame> parseLine(std::string_view line);
 
