@@ -40,6 +40,8 @@ void StatisticsReader::add(std::string_view chunk)
 
 void StatisticsReader::addLine(std::string_view line)
 {
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
     if (line == headerLine.substr(0, headerLine.size() - 1))
         return;
     const std::optional<FinishedGame> game = parseLine(line);
@@ -79,8 +81,10 @@ void StatisticsReader::count(Figures& figures, const FinishedGame& game) const
 
 Statistics StatisticsReader::finish()
 {
-    if (lineTooLong_ || !partLine_.empty())
+    if (lineTooLong_)
         ++statistics_.unreadableLines;
+    else if (!partLine_.empty())
+        addLine(partLine_);
     partLine_.clear();
     lineTooLong_ = false;
     statistics_.lastMissedWords.assign(missed_.begin(), missed_.end());

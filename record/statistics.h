@@ -46,8 +46,12 @@ struct Statistics {
 };
 
 // Reads a record as a stream of chunks cut anywhere, in memory bounded by
-// longestLine whatever the chunks hold.  A last line without its LF is cut
-// short and so unreadable: the game writes every line whole with its LF.
+// longestLine whatever the chunks hold.  A line ends at LF or CR LF, so that
+// a record an editor saved reads the same.  A last line without its LF holds
+// a game when parseLine() takes it whole: every field there and in range.  A
+// line cut short, by a kill or a full disk while it was written, never does:
+// it lacks a field or ends within one, and no field's value is the start of
+// another of its values.
 class StatisticsReader {
 public:
     explicit StatisticsReader(game::Level level) : level_(level) {}

@@ -84,6 +84,26 @@ TEST(AppendGame, StartsOnALineOfItsOwnAfterALastLineCutShortAndKeepsEverything)
     EXPECT_EQ(statistics->unreadableLines, 2U);
 }
 
+// A line whole but for its LF (an editor's doing) counts the same before
+// the next game is appended and after, when the append has given it its LF.
+TEST(AppendGame, LeavesAWholeLastLineWithoutItsLineFeedCounted)
+{
+    const support::TempFolder folder;
+    const std::string apple = record::formatLine(aGame("APPLE"));
+    const fs::path file =
+        folder.write("games.tsv", std::string(record::headerLine) + apple.substr(0, apple.size() - 1));
+    const auto before = record::readStatistics(file, game::Level::Medium);
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(before->allLevels.played, 1U);
+    EXPECT_EQ(before->unreadableLines, 0U);
+
+    EXPECT_EQ(record::appendGame(file, aGame("KIWI")), "");
+    const auto after = record::readStatistics(file, game::Level::Medium);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->allLevels.played, 2U);
+    EXPECT_EQ(after->unreadableLines, 0U);
+}
+
 TEST(ReadStatistics, OfAMissingRecordAreEmpty)
 {
     const support::TempFolder folder;

@@ -87,6 +87,30 @@ INSTANTIATE_TEST_SUITE_P(
                            + "2026-12-13T19:04:02Z\teasy\tC\tlo",
                        game::Level::Easy, figures(2, 0, 0, 2, 2, {0, 2, 0, 0, 0, 0}),
                        figures(2, 0, 0, 2, 2, {0, 2, 0, 0, 0, 0}), {}, 3},
+        // A record saved by an editor that ends lines with CR LF.
+        StatisticsCase{"lines_ended_by_cr_lf",
+                       [] {
+                           std::string text;
+                           for (const std::string& each : {header(), line("easy", "A", "won", 1),
+                                                           line("easy", "B", "lost", 6)})
+                               text += each.substr(0, each.size() - 1) + "\r\n";
+                           return text;
+                       }(),
+                       game::Level::Easy, figures(1, 1, 0, 0, 1, {0, 1, 0, 0, 0, 0}),
+                       figures(1, 1, 0, 0, 1, {0, 1, 0, 0, 0, 0}), {"B"}, 0},
+        // An editor may leave out the last line's LF.  The line is whole,
+        // every field there and in range, unlike one cut short.
+        StatisticsCase{"whole_last_line_without_its_line_feed",
+                       header() + line("easy", "A", "won", 1) + "2026-12-13T19:04:02Z\teasy\tB\tgave-up\t2\t0",
+                       game::Level::Easy, figures(1, 0, 1, 0, 1, {0, 1, 0, 0, 0, 0}),
+                       figures(1, 0, 1, 0, 1, {0, 1, 0, 0, 0, 0}), {"B"}, 0},
+        StatisticsCase{"whole_last_line_ended_by_cr_alone",
+                       header() + "2026-12-13T19:04:02Z\teasy\tB\tgave-up\t2\t0\r",
+                       game::Level::Easy, figures(0, 0, 1, 0, 0, {}), figures(0, 0, 1, 0, 0, {}), {"B"}, 0},
+        StatisticsCase{"last_line_cut_in_its_last_field",
+                       header() + line("easy", "A", "won", 1) + "2026-12-13T19:04:02Z\teasy\tB\tgave-up\t2\t",
+                       game::Level::Easy, figures(1, 0, 0, 1, 1, {0, 1, 0, 0, 0, 0}),
+                       figures(1, 0, 0, 1, 1, {0, 1, 0, 0, 0, 0}), {}, 1},
         // Two copies of the game that found the file empty at once could
         // each write a header; neither is a game nor unreadable.
         StatisticsCase{"a_second_header_is_not_a_game",

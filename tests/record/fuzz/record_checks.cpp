@@ -12,8 +12,9 @@ namespace record::checks {
 
 namespace {
 
-// The reference: the record split at every LF, each whole line counted on
-// its own; what follows the last LF, if anything, is a line cut short.
+// The reference: the record split at every LF, each line without the LF and
+// a CR before it counted on its own, and what follows the last LF, if
+// anything, counted the same.
 Statistics referenceStatistics(std::string_view record, game::Level level)
 {
     Statistics statistics;
@@ -30,24 +31,27 @@ Statistics referenceStatistics(std::string_view record, game::Level level)
         ++(game.outcome == Outcome::Lost ? figures.lost : figures.gaveUp);
         figures.currentStreak = 0;
     };
-    std::size_t start = 0;
-    for (std::size_t end; (end = record.find('\n', start)) != std::string_view::npos; start = end + 1) {
-        const std::string_view line = record.substr(start, end - start);
+    const auto countLine = [&](std::string_view line) {
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
         if (std::string(line) + "\n" == headerLine)
-            continue;
+            return;
         const auto game = parseLine(line);
         if (!game) {
             ++statistics.unreadableLines;
-            continue;
+            return;
         }
         countGame(statistics.allLevels, *game);
         if (game->level == level)
             countGame(statistics.forLevel, *game);
         if (game->outcome != Outcome::Won)
             missed.push_back(game->word);
-    }
+    };
+    std::size_t start = 0;
+    for (std::size_t end; (end = record.find('\n', start)) != std::string_view::npos; start = end + 1)
+        countLine(record.substr(start, end - start));
     if (start < record.size())
-        ++statistics.unreadableLines;
+        countLine(record.substr(start));
     for (auto word = missed.rbegin(); word != missed.rend() && statistics.lastMissedWords.size() < 10; ++word)
         statistics.lastMissedWords.push_back(*word);
     return statistics;
