@@ -8,7 +8,7 @@ int shareWonPercent(const Figures& figures) noexcept
 {
     if (figures.played == 0)
         return 0;
-    return static_cast<int>((figures.won * 200 + figures.played) / (figures.played * 2));
+    return static_cast<int>(figures.won * 100 / figures.played);
 }
 
 void StatisticsReader::add(std::string_view chunk)

@@ -28,7 +28,8 @@ struct Figures {
     friend bool operator==(const Figures&, const Figures&) = default;
 };
 
-// The share of games won, in whole percent rounded to nearest; 0 with no game.
+// The share of games won, in whole percent rounded down, so that 100 means
+// every game won; 0 with no game.
 int shareWonPercent(const Figures& figures) noexcept;
 
 inline constexpr std::size_t missedWordsShown = 10;

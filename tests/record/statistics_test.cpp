@@ -133,13 +133,31 @@ INSTANTIATE_TEST_SUITE_P(
                        {"L", "K", "J", "I", "H", "G", "F", "E", "D", "C"}, 0}),
     [](const testing::TestParamInfo<StatisticsCase>& row) { return std::string(row.param.name); });
 
-TEST(ShareWon, IsRoundedToTheNearestPercent)
+struct ShareCase {
+    std::size_t played;
+    std::size_t won;
+    int percent;
+
+    friend void PrintTo(const ShareCase& row, std::ostream* out) { *out << row.won << " of " << row.played; }
+};
+
+class ShareWonTest : public testing::TestWithParam<ShareCase> {};
+
+// Rounded down, so that 100% means every game won and 0% none.
+TEST_P(ShareWonTest, IsInWholePercentRoundedDown)
 {
-    EXPECT_EQ(record::shareWonPercent(Figures{}), 0);
-    EXPECT_EQ(record::shareWonPercent(Figures{3, 2, 1, 0, 0, 0, {}}), 67);
-    EXPECT_EQ(record::shareWonPercent(Figures{8, 1, 7, 0, 0, 0, {}}), 13);  // 12.5 rounds up
-    EXPECT_EQ(record::shareWonPercent(Figures{3, 3, 0, 0, 0, 0, {}}), 100);
+    const ShareCase& row = GetParam();
+    EXPECT_EQ(record::shareWonPercent(Figures{row.played, row.won, row.played - row.won, 0, 0, 0, {}}),
+              row.percent);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, ShareWonTest,
+                         testing::Values(ShareCase{0, 0, 0}, ShareCase{3, 2, 66}, ShareCase{8, 1, 12},
+                                         ShareCase{3, 3, 100}, ShareCase{200, 199, 99}, ShareCase{201, 1, 0},
+                                         ShareCase{1000000, 999999, 99}),
+                         [](const testing::TestParamInfo<ShareCase>& row) {
+                             return std::to_string(row.param.won) + "_of_" + std::to_string(row.param.played);
+                         });
 
 TEST(StatisticsText, NamesEveryFigureAndTheUnreadableLines)
 {
