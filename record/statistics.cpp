@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/word_rules.h"
+
 namespace record {
 
 int shareWonPercent(const Figures& figures) noexcept
@@ -53,9 +55,10 @@ void StatisticsReader::addLine(std::string_view line)
     if (game->level == level_)
         count(statistics_.forLevel, *game);
     if (game->outcome != Outcome::Won) {
-        if (missed_.size() == missedWordsShown)
-            missed_.pop_back();
-        missed_.push_front(game->word);
+        Misses& misses = misses_[game::toUpperAscii(game->word)];
+        misses.missed.word = game->word;
+        ++misses.missed.times;
+        misses.newest = ++missesRead_;
     }
 }
 
@@ -87,7 +90,17 @@ Statistics StatisticsReader::finish()
         addLine(partLine_);
     partLine_.clear();
     lineTooLong_ = false;
-    statistics_.lastMissedWords.assign(missed_.begin(), missed_.end());
+    std::vector<const Misses*> newestFirst;
+    newestFirst.reserve(misses_.size());
+    for (const auto& [upperCase, misses] : misses_)
+        newestFirst.push_back(&misses);
+    const auto shown =
+        newestFirst.begin() + static_cast<std::ptrdiff_t>(std::min(newestFirst.size(), missedWordsShown));
+    std::partial_sort(newestFirst.begin(), shown, newestFirst.end(),
+                      [](const Misses* a, const Misses* b) { return a->newest > b->newest; });
+    statistics_.lastMissedWords.clear();
+    for (auto misses = newestFirst.begin(); misses != shown; ++misses)
+        statistics_.lastMissedWords.push_back((*misses)->missed);
     return statistics_;
 }
 
@@ -113,6 +126,16 @@ std::string_view levelTitle(game::Level level) noexcept
     return "All Words";
 }
 
+std::string currentStreakLabel(game::Level level)
+{
+    std::string_view name = levelTitle(level);
+    // "Easy", but "All Words" whole: "All" alone would read as every level.
+    constexpr std::string_view words = " Words";
+    if (level != game::Level::All && name.ends_with(words))
+        name.remove_suffix(words.size());
+    return std::string(name) + " wins in a row";
+}
+
 std::string gamesCount(std::size_t games)
 {
     return std::to_string(games) + (games == 1 ? " game" : " games");
@@ -121,6 +144,13 @@ std::string gamesCount(std::size_t games)
 std::string wonWithWrongLabel(std::size_t wrongGuesses)
 {
     return "Won with " + std::to_string(wrongGuesses) + (wrongGuesses == 1 ? " wrong guess" : " wrong guesses");
+}
+
+std::string missedWordText(const MissedWord& missed)
+{
+    if (missed.times <= 1)
+        return missed.word;
+    return missed.word + " (" + std::to_string(missed.times) + " times)";
 }
 
 std::string unreadableLinesText(std::size_t lines)
@@ -132,7 +162,7 @@ std::string unreadableLinesText(std::size_t lines)
 
 namespace {
 
-void appendFigures(std::string& text, std::string_view title, const Figures& figures)
+void appendFigures(std::string& text, std::string_view title, std::string_view streakLabel, const Figures& figures)
 {
     const auto line = [&text](std::string_view label, const std::string& value) {
         text.append("  ").append(label).append(": ").append(value).append("\n");
@@ -141,7 +171,7 @@ void appendFigures(std::string& text, std::string_view title, const Figures& fig
     line("Played", std::to_string(figures.played));
     line("Won", std::to_string(figures.won));
     line("Share won", std::to_string(shareWonPercent(figures)) + "%");
-    line("Current streak", std::to_string(figures.currentStreak));
+    line(streakLabel, std::to_string(figures.currentStreak));
     line("Best streak", std::to_string(figures.bestStreak));
     for (std::size_t wrong = 0; wrong < figures.wonWithWrong.size(); ++wrong)
         line(wonWithWrongLabel(wrong), std::to_string(figures.wonWithWrong[wrong]));
@@ -154,13 +184,16 @@ void appendFigures(std::string& text, std::string_view title, const Figures& fig
 std::string statisticsText(const Statistics& statistics, game::Level level)
 {
     std::string text;
-    appendFigures(text, levelTitle(level), statistics.forLevel);
-    appendFigures(text, "All levels together", statistics.allLevels);
-    text.append("Last words not found:");
-    for (const std::string& word : statistics.lastMissedWords)
-        text.append(" ").append(word);
+    appendFigures(text, levelTitle(level), currentStreakLabel(level), statistics.forLevel);
+    appendFigures(text, allLevelsTitle, allLevelsStreakLabel, statistics.allLevels);
+    text.append("Last words not found: ");
+    for (const MissedWord& missed : statistics.lastMissedWords) {
+        if (&missed != &statistics.lastMissedWords.front())
+            text.append(", ");
+        text.append(missedWordText(missed));
+    }
     if (statistics.lastMissedWords.empty())
-        text.append(" none");
+        text.append("none");
     text.append("\n");
     if (statistics.unreadableLines > 0)
         text.append(unreadableLinesText(statistics.unreadableLines)).append("\n");

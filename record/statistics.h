@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/level.h"
@@ -34,11 +34,21 @@ int shareWonPercent(const Figures& figures) noexcept;
 
 inline constexpr std::size_t missedWordsShown = 10;
 
+// A word of the games lost or given up.  Words are the same in any case of
+// letters, as the game plays every word in upper case.
+struct MissedWord {
+    std::string word;       // as the newest of those games has it
+    std::size_t times = 0;  // how many games of the whole record were lost or given up on it
+
+    friend bool operator==(const MissedWord&, const MissedWord&) = default;
+};
+
 struct Statistics {
     Figures forLevel;   // the games of the level asked for
     Figures allLevels;  // every game of the record
-    // The words of the last games lost or given up, at any level, newest first.
-    std::vector<std::string> lastMissedWords;
+    // The words of the games lost or given up, at any level, each once, the
+    // newest miss first: at most missedWordsShown.
+    std::vector<MissedWord> lastMissedWords;
     // Lines that hold no game: cut short, garbage, or too long to be one.
     // The header line is not counted, wherever it stands.
     std::size_t unreadableLines = 0;
@@ -47,7 +57,8 @@ struct Statistics {
 };
 
 // Reads a record as a stream of chunks cut anywhere, in memory bounded by
-// longestLine whatever the chunks hold.  A line ends at LF or CR LF, so that
+// longestLine whatever the chunks hold, besides one entry for each word
+// missed (at most 12 letters).  A line ends at LF or CR LF, so that
 // a record an editor saved reads the same.  A last line without its LF holds
 // a game when parseLine() takes it whole: every field there and in range.  A
 // line cut short, by a kill or a full disk while it was written, never does:
@@ -64,9 +75,16 @@ private:
     void addLine(std::string_view line);
     void count(Figures& figures, const FinishedGame& game) const;
 
+    // A word missed, and when last: the count of misses read up to then.
+    struct Misses {
+        MissedWord missed;
+        std::size_t newest = 0;
+    };
+
     game::Level level_;
     Statistics statistics_;
-    std::deque<std::string> missed_;  // newest first, at most missedWordsShown
+    std::unordered_map<std::string, Misses> misses_;  // by the word in upper case
+    std::size_t missesRead_ = 0;
     std::string partLine_;            // the line begun in earlier chunks, while it may still be one
     bool lineTooLong_ = false;        // the line in progress has outgrown every game
 };
@@ -77,10 +95,19 @@ Statistics statisticsOf(std::string_view recordBytes, game::Level level);
 // The display name of a level, as its menu item says it without "&".
 std::string_view levelTitle(game::Level level) noexcept;
 
+// The title of the figures of every game of the record.
+inline constexpr std::string_view allLevelsTitle = "All levels together";
+
+// The label of a level's current streak, which counts the level's games
+// alone: "Easy wins in a row".
+std::string currentStreakLabel(game::Level level);
+// The label of the current streak of all levels together.
+inline constexpr std::string_view allLevelsStreakLabel = "Wins in a row";
+
 // The text --statistics prints, in whole lines: for the level and for all
-// levels together, "Played", "Won", "Share won", "Current streak", "Best
-// streak" and the chart's rows, then the last words not found, then "1 line
-// could not be read" (or "N lines") when some could not.
+// levels together, "Played", "Won", "Share won", the current streak (by its
+// label above), "Best streak" and the chart's rows, then the last words not
+// found, then "1 line could not be read" (or "N lines") when some could not.
 std::string statisticsText(const Statistics& statistics, game::Level level);
 
 // "1 game", "14 games": the chart's and the box's way to count.
@@ -88,6 +115,9 @@ std::string gamesCount(std::size_t games);
 
 // "Won with 2 wrong guesses", "Won with 1 wrong guess": the label of the chart's row n.
 std::string wonWithWrongLabel(std::size_t wrongGuesses);
+
+// "PEAR" when missed once, "PEAR (2 times)" when more often.
+std::string missedWordText(const MissedWord& missed);
 
 // "1 line could not be read", "3 lines could not be read"; empty for none.
 std::string unreadableLinesText(std::size_t lines);

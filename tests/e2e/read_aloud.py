@@ -100,7 +100,8 @@ RECORD_BEFORE = "".join(line + "\n" for line in (
 ))
 # With one more win with one wrong guess, for "All Words" and for all levels together.
 FRAMES = ["All Words", "All levels together"]
-FIGURES = ["Played: 4", "Share won: 50%", "Current streak: 1", "Best streak: 1"]
+FIGURES = ["Played: 4", "Share won: 50%", "All Words wins in a row: 1", "Best streak: 1"]
+FIGURES_AT_ALL = ["Played: 4", "Share won: 50%", "Wins in a row: 1", "Best streak: 1"]
 BARS = ["Won with 0 wrong guesses: 0 games", "Won with 1 wrong guess: 2 games", "Lost: 1 game", "Gave up: 1 game"]
 
 
@@ -121,10 +122,10 @@ def statistics_box_read_aloud(program, screenshot=None):
 
             def figures_and_bars():
                 names = names_within(reader, "dialog", "Statistics")
-                return ([name for name in names if name in FRAMES or name in FIGURES],
+                return ([name for name in names if name in FRAMES or name in FIGURES or name in FIGURES_AT_ALL],
                         [name for name in names if name in BARS])
             reader.wait_until("the statistics read aloud", figures_and_bars,
-                              ([FRAMES[0], *FIGURES, FRAMES[1], *FIGURES], BARS), timeout=30)
+                              ([FRAMES[0], *FIGURES, FRAMES[1], *FIGURES_AT_ALL], BARS), timeout=30)
             if screenshot:
                 desktop.screenshot(screenshot)
             desktop.activate(box)

@@ -229,7 +229,7 @@ TEST_P(AppendFaultTest, SaysWhyAndChangesNothingRecorded)
         const auto statistics = record::readStatistics(file, game::Level::Hard);
         ASSERT_TRUE(statistics.has_value());
         EXPECT_EQ(statistics->allLevels.played, 3U);
-        EXPECT_EQ(statistics->lastMissedWords.front(), "AFTER");
+        EXPECT_EQ(statistics->lastMissedWords.front().word, "AFTER");
     }
 }
 

@@ -133,7 +133,7 @@ TEST(ReadStatistics, ReadsWhatAppendGameWrote)
     const auto statistics = record::readStatistics(file, game::Level::Medium);
     ASSERT_TRUE(statistics.has_value());
     EXPECT_EQ(statistics->forLevel, (record::Figures{4, 3, 0, 1, 0, 3, {1, 1, 1, 0, 0, 0}}));
-    EXPECT_EQ(statistics->lastMissedWords, std::vector<std::string>{"PEAR"});
+    EXPECT_EQ(statistics->lastMissedWords, (std::vector<record::MissedWord>{{"PEAR", 1}}));
     EXPECT_EQ(statistics->unreadableLines, 0U);
 }
 

@@ -8,6 +8,7 @@
 namespace {
 
 using record::Figures;
+using record::MissedWord;
 using record::Statistics;
 
 // One line of a record, ended at one fixed time: the reader looks at order, not time.
@@ -28,7 +29,7 @@ struct StatisticsCase {
     game::Level level;
     Figures forLevel;
     Figures allLevels;
-    std::vector<std::string> missed;
+    std::vector<MissedWord> missed;
     std::size_t unreadable;
 
     friend void PrintTo(const StatisticsCase& row, std::ostream* out) { *out << row.name; }
@@ -51,6 +52,15 @@ TEST_P(StatisticsTest, AreDerivedFromTheRecordReadInAnyPieces)
     }
 }
 
+// Words each missed once, newest first.
+std::vector<MissedWord> once(std::initializer_list<const char*> words)
+{
+    std::vector<MissedWord> missed;
+    for (const char* word : words)
+        missed.push_back({word, 1});
+    return missed;
+}
+
 Figures figures(std::size_t won, std::size_t lost, std::size_t gaveUp, std::size_t current, std::size_t best,
                 std::array<std::size_t, 6> wonWithWrong)
 {
@@ -70,18 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
                            + line("easy", "C", "lost", 6) + line("easy", "D", "won", 5) + line("easy", "E", "won", 5)
                            + line("easy", "F", "won", 0),
                        game::Level::Easy, figures(5, 1, 0, 3, 3, {2, 1, 0, 0, 0, 2}),
-                       figures(5, 1, 0, 3, 3, {2, 1, 0, 0, 0, 2}), {"C"}, 0},
+                       figures(5, 1, 0, 3, 3, {2, 1, 0, 0, 0, 2}), once({"C"}), 0},
         StatisticsCase{"give_up_ends_the_current_streak",
                        header() + line("hard", "A", "won", 0) + line("hard", "B", "won", 0)
                            + line("hard", "C", "gave-up", 3),
                        game::Level::Hard, figures(2, 0, 1, 0, 2, {2, 0, 0, 0, 0, 0}),
-                       figures(2, 0, 1, 0, 2, {2, 0, 0, 0, 0, 0}), {"C"}, 0},
+                       figures(2, 0, 1, 0, 2, {2, 0, 0, 0, 0, 0}), once({"C"}), 0},
         // A loss at another level breaks the streak of all levels together, not the level's own.
         StatisticsCase{"other_levels_count_only_together",
                        header() + line("easy", "A", "won", 1) + line("hard", "B", "lost", 6)
                            + line("easy", "C", "won", 1) + line("all", "D", "gave-up", 0),
                        game::Level::Easy, figures(2, 0, 0, 2, 2, {0, 2, 0, 0, 0, 0}),
-                       figures(2, 1, 1, 0, 1, {0, 2, 0, 0, 0, 0}), {"D", "B"}, 0},
+                       figures(2, 1, 1, 0, 1, {0, 2, 0, 0, 0, 0}), once({"D", "B"}), 0},
         StatisticsCase{"torn_last_line_and_garbage_are_counted",
                        header() + line("easy", "A", "won", 1) + "garbage\n\n" + line("easy", "B", "won", 1)
                            + "2026-12-13T19:04:02Z\teasy\tC\tlo",
@@ -97,16 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                            return text;
                        }(),
                        game::Level::Easy, figures(1, 1, 0, 0, 1, {0, 1, 0, 0, 0, 0}),
-                       figures(1, 1, 0, 0, 1, {0, 1, 0, 0, 0, 0}), {"B"}, 0},
+                       figures(1, 1, 0, 0, 1, {0, 1, 0, 0, 0, 0}), once({"B"}), 0},
         // An editor may leave out the last line's LF.  The line is whole,
         // every field there and in range, unlike one cut short.
         StatisticsCase{"whole_last_line_without_its_line_feed",
                        header() + line("easy", "A", "won", 1) + "2026-12-13T19:04:02Z\teasy\tB\tgave-up\t2\t0",
                        game::Level::Easy, figures(1, 0, 1, 0, 1, {0, 1, 0, 0, 0, 0}),
-                       figures(1, 0, 1, 0, 1, {0, 1, 0, 0, 0, 0}), {"B"}, 0},
+                       figures(1, 0, 1, 0, 1, {0, 1, 0, 0, 0, 0}), once({"B"}), 0},
         StatisticsCase{"whole_last_line_ended_by_cr_alone",
                        header() + "2026-12-13T19:04:02Z\teasy\tB\tgave-up\t2\t0\r",
-                       game::Level::Easy, figures(0, 0, 1, 0, 0, {}), figures(0, 0, 1, 0, 0, {}), {"B"}, 0},
+                       game::Level::Easy, figures(0, 0, 1, 0, 0, {}), figures(0, 0, 1, 0, 0, {}), once({"B"}), 0},
         StatisticsCase{"last_line_cut_in_its_last_field",
                        header() + line("easy", "A", "won", 1) + "2026-12-13T19:04:02Z\teasy\tB\tgave-up\t2\t",
                        game::Level::Easy, figures(1, 0, 0, 1, 1, {0, 1, 0, 0, 0, 0}),
@@ -121,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         // without being kept whole in memory.
         StatisticsCase{"overlong_line", header() + std::string(200, 'x') + "\n" + line("all", "A", "lost", 6)
                            + std::string(100, '\t'),
-                       game::Level::All, figures(0, 1, 0, 0, 0, {}), figures(0, 1, 0, 0, 0, {}), {"A"}, 2},
+                       game::Level::All, figures(0, 1, 0, 0, 0, {}), figures(0, 1, 0, 0, 0, {}), once({"A"}), 2},
         StatisticsCase{"last_ten_missed_newest_first",
                        [] {
                            std::string text = header();
@@ -130,7 +140,21 @@ INSTANTIATE_TEST_SUITE_P(
                            return text + line("all", "WON", "won", 0);
                        }(),
                        game::Level::Easy, {}, figures(1, 12, 0, 1, 1, {1, 0, 0, 0, 0, 0}),
-                       {"L", "K", "J", "I", "H", "G", "F", "E", "D", "C"}, 0}),
+                       once({"L", "K", "J", "I", "H", "G", "F", "E", "D", "C"}), 0},
+        // Each word once, where its newest miss puts it, with how many times
+        // it was missed in the whole record, in any case of letters.
+        StatisticsCase{"a_word_missed_again_is_shown_once_with_its_count",
+                       [] {
+                           std::string text = header() + line("all", "APPLE", "lost", 6);
+                           for (const char* word : {"B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "Apple"})
+                               text += line("all", word, "gave-up", 0);
+                           return text + line("all", "K", "lost", 6) + line("all", "K", "won", 0);
+                       }(),
+                       game::Level::All, figures(1, 2, 11, 1, 1, {1, 0, 0, 0, 0, 0}),
+                       figures(1, 2, 11, 1, 1, {1, 0, 0, 0, 0, 0}),
+                       {{"K", 2}, {"Apple", 2}, {"J", 1}, {"I", 1}, {"H", 1}, {"G", 1}, {"F", 1}, {"E", 1},
+                        {"D", 1}, {"C", 1}},
+                       0}),
     [](const testing::TestParamInfo<StatisticsCase>& row) { return std::string(row.param.name); });
 
 struct ShareCase {
@@ -166,17 +190,28 @@ TEST(StatisticsText, NamesEveryFigureAndTheUnreadableLines)
         game::Level::Easy);
     EXPECT_EQ(record::statisticsText(statistics, game::Level::Easy),
               "Easy Words\n"
-              "  Played: 1\n  Won: 1\n  Share won: 100%\n  Current streak: 1\n  Best streak: 1\n"
+              "  Played: 1\n  Won: 1\n  Share won: 100%\n  Easy wins in a row: 1\n  Best streak: 1\n"
               "  Won with 0 wrong guesses: 0\n  Won with 1 wrong guess: 1\n  Won with 2 wrong guesses: 0\n"
               "  Won with 3 wrong guesses: 0\n  Won with 4 wrong guesses: 0\n  Won with 5 wrong guesses: 0\n"
               "  Lost: 0\n  Gave up: 0\n"
               "All levels together\n"
-              "  Played: 2\n  Won: 1\n  Share won: 50%\n  Current streak: 0\n  Best streak: 1\n"
+              "  Played: 2\n  Won: 1\n  Share won: 50%\n  Wins in a row: 0\n  Best streak: 1\n"
               "  Won with 0 wrong guesses: 0\n  Won with 1 wrong guess: 1\n  Won with 2 wrong guesses: 0\n"
               "  Won with 3 wrong guesses: 0\n  Won with 4 wrong guesses: 0\n  Won with 5 wrong guesses: 0\n"
               "  Lost: 0\n  Gave up: 1\n"
               "Last words not found: PEAR\n"
               "1 line could not be read\n");
+}
+
+// A level's current streak leaves out the games of other levels between its
+// own, so its label says whose wins it counts.
+TEST(StatisticsText, SaysWhoseWinsAStreakCounts)
+{
+    EXPECT_EQ(record::currentStreakLabel(game::Level::Easy), "Easy wins in a row");
+    EXPECT_EQ(record::currentStreakLabel(game::Level::Medium), "Medium wins in a row");
+    EXPECT_EQ(record::currentStreakLabel(game::Level::Hard), "Hard wins in a row");
+    EXPECT_EQ(record::currentStreakLabel(game::Level::All), "All Words wins in a row");
+    EXPECT_EQ(record::allLevelsStreakLabel, "Wins in a row");
 }
 
 TEST(StatisticsText, CountsInTheRightNumber)
@@ -187,6 +222,19 @@ TEST(StatisticsText, CountsInTheRightNumber)
     EXPECT_EQ(record::unreadableLinesText(0), "");
     EXPECT_EQ(record::unreadableLinesText(1), "1 line could not be read");
     EXPECT_EQ(record::unreadableLinesText(2), "2 lines could not be read");
+    EXPECT_EQ(record::missedWordText({"PEAR", 1}), "PEAR");
+    EXPECT_EQ(record::missedWordText({"PEAR", 2}), "PEAR (2 times)");
+}
+
+TEST(StatisticsText, ListsTheWordsNotFoundOnceEach)
+{
+    const Statistics statistics = record::statisticsOf(header() + line("easy", "APPLE", "lost", 6)
+                                                           + line("easy", "PEAR", "gave-up", 0)
+                                                           + line("easy", "APPLE", "gave-up", 0),
+                                                       game::Level::Easy);
+    EXPECT_TRUE(record::statisticsText(statistics, game::Level::Easy)
+                    .ends_with("\nLast words not found: APPLE (2 times), PEAR\n"))
+        << record::statisticsText(statistics, game::Level::Easy);
 }
 
 }  // namespace

@@ -52,8 +52,16 @@ Statistics referenceStatistics(std::string_view record, game::Level level)
         countLine(record.substr(start, end - start));
     if (start < record.size())
         countLine(record.substr(start));
-    for (auto word = missed.rbegin(); word != missed.rend() && statistics.lastMissedWords.size() < 10; ++word)
-        statistics.lastMissedWords.push_back(*word);
+    // Newest first, each word once, with its misses in the whole record.
+    for (auto word = missed.rbegin(); word != missed.rend() && statistics.lastMissedWords.size() < 10; ++word) {
+        const auto sameWord = [&word](const std::string& other) {
+            return game::toUpperAscii(other) == game::toUpperAscii(*word);
+        };
+        if (std::any_of(missed.rbegin(), word, sameWord))
+            continue;
+        const auto times = static_cast<std::size_t>(std::count_if(missed.begin(), missed.end(), sameWord));
+        statistics.lastMissedWords.push_back({*word, times});
+    }
     return statistics;
 }
 
@@ -110,9 +118,9 @@ std::optional<std::string> findBrokenRule(std::string_view record)
             return "a level has more games than all levels together";
         if (whole.lastMissedWords.size() > missedWordsShown)
             return "more than ten missed words";
-        for (const std::string& word : whole.lastMissedWords) {
-            if (!game::isPlayableWord(word))
-                return "a missed word that could not be played: " + word;
+        for (const MissedWord& missed : whole.lastMissedWords) {
+            if (!game::isPlayableWord(missed.word) || missed.times == 0)
+                return "a missed word that could not be played or was never missed: " + missed.word;
         }
     }
     return std::nullopt;
