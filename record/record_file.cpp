@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -160,6 +161,37 @@ int renameWithoutReplacing(const std::filesystem::path& from, const std::filesys
     return 0;
 }
 
+// Gives `read` the record's bytes in chunks, in order; a missing file has
+// none.  False when it cannot be read, with why not in *whyNot when given.
+bool readRecord(const std::filesystem::path& file, const std::function<void(std::string_view)>& read,
+                std::string* whyNot)
+{
+    int rawFd = -1;
+    if (const int error = openRegular(file, O_RDONLY, 0, rawFd)) {
+        if (error == ENOENT)
+            return true;
+        if (whyNot != nullptr)
+            *whyNot = reasonOf(error);
+        return false;
+    }
+    const Descriptor fd(rawFd);
+    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    std::array<char, readChunk> buffer;
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
+        if (got == 0)
+            return true;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            if (whyNot != nullptr)
+                *whyNot = reasonOf(errno);
+            return false;
+        }
+        read(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+    }
+}
+
 }  // namespace
 
 std::filesystem::path recordPath()
@@ -200,30 +232,16 @@ std::string appendGame(const std::filesystem::path& file, const FinishedGame& ga
 std::optional<Statistics> readStatistics(const std::filesystem::path& file, game::Level level, std::string* whyNot)
 {
     StatisticsReader reader(level);
-    int rawFd = -1;
-    if (const int error = openRegular(file, O_RDONLY, 0, rawFd)) {
-        if (error == ENOENT)
-            return reader.finish();
-        if (whyNot != nullptr)
-            *whyNot = reasonOf(error);
+    if (!readRecord(file, [&reader](std::string_view chunk) { reader.add(chunk); }, whyNot))
         return std::nullopt;
-    }
-    const Descriptor fd(rawFd);
-    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    std::array<char, readChunk> buffer;
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            if (whyNot != nullptr)
-                *whyNot = reasonOf(errno);
-            return std::nullopt;
-        }
-        reader.add(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
-    }
+    return reader.finish();
+}
+
+std::optional<std::vector<std::string>> readMissedWords(const std::filesystem::path& file, std::string* whyNot)
+{
+    MissedWordsReader reader;
+    if (!readRecord(file, [&reader](std::string_view chunk) { reader.add(chunk); }, whyNot))
+        return std::nullopt;
     return reader.finish();
 }
 

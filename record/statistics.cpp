@@ -13,50 +13,25 @@ int shareWonPercent(const Figures& figures) noexcept
     return static_cast<int>(figures.won * 100 / figures.played);
 }
 
-void StatisticsReader::add(std::string_view chunk)
+StatisticsReader::StatisticsReader(game::Level level, game::Topic topic)
+    : level_(level)
 {
-    while (!chunk.empty()) {
-        const std::size_t end = chunk.find('\n');
-        const std::string_view piece = chunk.substr(0, end);
-        const bool lineEnds = end != std::string_view::npos;
-        chunk.remove_prefix(lineEnds ? end + 1 : chunk.size());
-
-        if (!lineTooLong_ && partLine_.size() + piece.size() >= longestLine) {
-            lineTooLong_ = true;
-            partLine_.clear();
-        }
-        if (lineEnds) {
-            if (lineTooLong_)
-                ++statistics_.unreadableLines;
-            else if (partLine_.empty())
-                addLine(piece);
-            else
-                addLine(partLine_.append(piece));
-            partLine_.clear();
-            lineTooLong_ = false;
-        } else if (!lineTooLong_) {
-            partLine_.append(piece);
-        }
-    }
+    statistics_.topic = topic;
 }
 
-void StatisticsReader::addLine(std::string_view line)
+void StatisticsReader::add(std::string_view chunk)
 {
-    if (line.ends_with('\r'))
-        line.remove_suffix(1);
-    if (line == headerLine.substr(0, headerLine.size() - 1))
-        return;
-    const std::optional<FinishedGame> game = parseLine(line);
-    if (!game) {
-        ++statistics_.unreadableLines;
-        return;
-    }
-    count(statistics_.allLevels, *game);
-    if (game->level == level_)
-        count(statistics_.forLevel, *game);
-    if (game->outcome != Outcome::Won) {
-        Misses& misses = misses_[game::toUpperAscii(game->word)];
-        misses.missed.word = game->word;
+    lines_.add(chunk, [this](const FinishedGame& game) { addGame(game); });
+}
+
+void StatisticsReader::addGame(const FinishedGame& game)
+{
+    count(statistics_.allLevels, game);
+    if (game.level == level_)
+        count(statistics_.forLevel, game);
+    if (game.outcome != Outcome::Won) {
+        Misses& misses = misses_[game::toUpperAscii(game.word)];
+        misses.missed.word = game.word;
         ++misses.missed.times;
         misses.newest = ++missesRead_;
     }
@@ -69,9 +44,7 @@ void StatisticsReader::count(Figures& figures, const FinishedGame& game) const
     case Outcome::Won:
         ++figures.won;
         ++figures.wonWithWrong[static_cast<std::size_t>(game.wrongGuesses)];
-        ++figures.currentStreak;
-        figures.bestStreak = std::max(figures.bestStreak, figures.currentStreak);
-        return;
+        break;
     case Outcome::Lost:
         ++figures.lost;
         break;
@@ -79,17 +52,16 @@ void StatisticsReader::count(Figures& figures, const FinishedGame& game) const
         ++figures.gaveUp;
         break;
     }
-    figures.currentStreak = 0;
+    if (!game.level)
+        return;
+    figures.currentStreak = game.outcome == Outcome::Won ? figures.currentStreak + 1 : 0;
+    figures.bestStreak = std::max(figures.bestStreak, figures.currentStreak);
 }
 
 Statistics StatisticsReader::finish()
 {
-    if (lineTooLong_)
-        ++statistics_.unreadableLines;
-    else if (!partLine_.empty())
-        addLine(partLine_);
-    partLine_.clear();
-    lineTooLong_ = false;
+    lines_.finish([this](const FinishedGame& game) { addGame(game); });
+    statistics_.unreadableLines = lines_.unreadableLines();
     std::vector<const Misses*> newestFirst;
     newestFirst.reserve(misses_.size());
     for (const auto& [upperCase, misses] : misses_)
@@ -104,9 +76,9 @@ Statistics StatisticsReader::finish()
     return statistics_;
 }
 
-Statistics statisticsOf(std::string_view recordBytes, game::Level level)
+Statistics statisticsOf(std::string_view recordBytes, game::Level level, game::Topic topic)
 {
-    StatisticsReader reader(level);
+    StatisticsReader reader(level, topic);
     reader.add(recordBytes);
     return reader.finish();
 }
@@ -184,6 +156,8 @@ void appendFigures(std::string& text, std::string_view title, std::string_view s
 std::string statisticsText(const Statistics& statistics, game::Level level)
 {
     std::string text;
+    if (statistics.topic != game::Topic::Any)
+        text.append("Topic: ").append(game::titleOf(statistics.topic)).append("\n");
     appendFigures(text, levelTitle(level), currentStreakLabel(level), statistics.forLevel);
     appendFigures(text, allLevelsTitle, allLevelsStreakLabel, statistics.allLevels);
     text.append("Last words not found: ");

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "game/level.h"
+#include "game/topic.h"
 #include "record/game_line.h"
+#include "record/game_line_reader.h"
 
 // What the record of play says about the player, derived each time from the
 // record and never stored.
@@ -45,34 +47,35 @@ struct MissedWord {
 
 struct Statistics {
     Figures forLevel;   // the games of the level asked for
-    Figures allLevels;  // every game of the record
+    // Every game of the record.  A friend's word, which belongs to no level,
+    // counts here but toward no streak: it neither adds to one nor ends it.
+    Figures allLevels;
     // The words of the games lost or given up, at any level, each once, the
     // newest miss first: at most missedWordsShown.
     std::vector<MissedWord> lastMissedWords;
     // Lines that hold no game: cut short, garbage, or too long to be one.
     // The header line is not counted, wherever it stands.
     std::size_t unreadableLines = 0;
+    // The topic being played, shown beside the level.  The figures are the
+    // level's whatever the topic, as the games of one topic are too few to
+    // tell much.
+    game::Topic topic = game::Topic::Any;
 
     friend bool operator==(const Statistics&, const Statistics&) = default;
 };
 
-// Reads a record as a stream of chunks cut anywhere, in memory bounded by
-// longestLine whatever the chunks hold, besides one entry for each word
-// missed (at most 12 letters).  A line ends at LF or CR LF, so that
-// a record an editor saved reads the same.  A last line without its LF holds
-// a game when parseLine() takes it whole: every field there and in range.  A
-// line cut short, by a kill or a full disk while it was written, never does:
-// it lacks a field or ends within one, and no field's value is the start of
-// another of its values.
+// Reads a record as a stream of chunks cut anywhere, line by line as
+// GameLineReader does, in memory bounded by longestLine whatever the chunks
+// hold, besides one entry for each word missed (at most 12 letters).
 class StatisticsReader {
 public:
-    explicit StatisticsReader(game::Level level) : level_(level) {}
+    explicit StatisticsReader(game::Level level, game::Topic topic = game::Topic::Any);
 
     void add(std::string_view chunk);
     Statistics finish();
 
 private:
-    void addLine(std::string_view line);
+    void addGame(const FinishedGame& game);
     void count(Figures& figures, const FinishedGame& game) const;
 
     // A word missed, and when last: the count of misses read up to then.
@@ -83,14 +86,13 @@ private:
 
     game::Level level_;
     Statistics statistics_;
+    GameLineReader lines_;
     std::unordered_map<std::string, Misses> misses_;  // by the word in upper case
     std::size_t missesRead_ = 0;
-    std::string partLine_;            // the line begun in earlier chunks, while it may still be one
-    bool lineTooLong_ = false;        // the line in progress has outgrown every game
 };
 
 // The statistics of a record held whole in memory.
-Statistics statisticsOf(std::string_view recordBytes, game::Level level);
+Statistics statisticsOf(std::string_view recordBytes, game::Level level, game::Topic topic = game::Topic::Any);
 
 // The display name of a level, as its menu item says it without "&".
 std::string_view levelTitle(game::Level level) noexcept;
@@ -104,8 +106,8 @@ std::string currentStreakLabel(game::Level level);
 // The label of the current streak of all levels together.
 inline constexpr std::string_view allLevelsStreakLabel = "Wins in a row";
 
-// The text --statistics prints, in whole lines: for the level and for all
-// levels together, "Played", "Won", "Share won", the current streak (by its
+// The text --statistics prints, in whole lines: "Topic: Animals" when a
+// topic is chosen; for the level and for all levels together, "Played", "Won", "Share won", the current streak (by its
 // label above), "Best streak" and the chart's rows, then the last words not
 // found, then "1 line could not be read" (or "N lines") when some could not.
 std::string statisticsText(const Statistics& statistics, game::Level level);

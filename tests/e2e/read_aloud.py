@@ -19,7 +19,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "accessibility"))
 
 from desktop import Desktop, Game, GAME_TITLE, check, on_buses_of_its_own, run_check  # noqa: E402
-from e2e import RECORD_HEADER, answer_box, guess, wait_for_main_window, win_with  # noqa: E402
+from e2e import SIX_FIELD_RECORD_HEADER, answer_box, guess, wait_for_main_window, win_with  # noqa: E402
 from screen_reader import Reader, showing, walk  # noqa: E402
 
 import pyatspi  # noqa: E402
@@ -91,9 +91,10 @@ def two_hints_read_aloud(program, screenshot=None):
         game.wait_for_exit()
 
 
-# Three games on record before the run: a win with one wrong guess, a loss, a give-up.
+# Three games on record before the run, in a record begun before topics: a
+# win with one wrong guess, a loss, a give-up.
 RECORD_BEFORE = "".join(line + "\n" for line in (
-    RECORD_HEADER,
+    SIX_FIELD_RECORD_HEADER,
     "2026-12-13T19:00:00Z\tall\tGOOSE\twon\t1\t0",
     "2026-12-13T19:05:00Z\tall\tGOOSE\tlost\t6\t0",
     "2026-12-13T19:10:00Z\tall\tGOOSE\tgave-up\t2\t0",

@@ -104,6 +104,25 @@ TEST(AppendGame, LeavesAWholeLastLineWithoutItsLineFeedCounted)
     EXPECT_EQ(after->unreadableLines, 0U);
 }
 
+// A record begun before topics is never rewritten: its header and its lines
+// of six fields stay, and the games appended to it have seven.
+TEST(AppendGame, AddsSevenFieldsToARecordOfSixAndChangesNothingElse)
+{
+    const support::TempFolder folder;
+    const std::string before =
+        std::string(record::sixFieldHeaderLine) + "2026-12-13T19:04:02Z\tmedium\tAPPLE\twon\t1\t0\n";
+    const fs::path file = folder.write("games.tsv", before);
+    FinishedGame kiwi = aGame("KIWI");
+    kiwi.topic = game::Topic::Plants;
+    EXPECT_EQ(record::appendGame(file, kiwi), "");
+    EXPECT_EQ(contentOf(file), before + "2026-12-13T19:04:02Z\tmedium\tKIWI\twon\t1\t0\tplants\n");
+
+    const auto statistics = record::readStatistics(file, game::Level::Medium);
+    ASSERT_TRUE(statistics.has_value());
+    EXPECT_EQ(statistics->forLevel.played, 2U);
+    EXPECT_EQ(statistics->unreadableLines, 0U);
+}
+
 TEST(ReadStatistics, OfAMissingRecordAreEmpty)
 {
     const support::TempFolder folder;

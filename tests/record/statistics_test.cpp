@@ -11,16 +11,29 @@ using record::Figures;
 using record::MissedWord;
 using record::Statistics;
 
-// One line of a record, ended at one fixed time: the reader looks at order, not time.
-std::string line(const char* level, const char* word, const char* outcome, int wrong)
+// One line of a record before topics, ended at one fixed time: the reader
+// looks at order, not time.
+std::string sixFieldLine(const char* level, const char* word, const char* outcome, int wrong)
 {
     return std::string("2026-12-13T19:04:02Z\t") + level + "\t" + word + "\t" + outcome + "\t"
         + std::to_string(wrong) + "\t0\n";
 }
 
+// The same with its topic, as the game writes it now.
+std::string line(const char* level, const char* word, const char* outcome, int wrong, const char* topic = "any")
+{
+    const std::string six = sixFieldLine(level, word, outcome, wrong);
+    return six.substr(0, six.size() - 1) + "\t" + topic + "\n";
+}
+
 std::string header()
 {
     return std::string(record::headerLine);
+}
+
+std::string sixFieldHeader()
+{
+    return std::string(record::sixFieldHeaderLine);
 }
 
 struct StatisticsCase {
@@ -111,16 +124,46 @@ INSTANTIATE_TEST_SUITE_P(
         // An editor may leave out the last line's LF.  The line is whole,
         // every field there and in range, unlike one cut short.
         StatisticsCase{"whole_last_line_without_its_line_feed",
-                       header() + line("easy", "A", "won", 1) + "2026-12-13T19:04:02Z\teasy\tB\tgave-up\t2\t0",
+                       header() + line("easy", "A", "won", 1) + "2026-12-13T19:04:02Z\teasy\tB\tgave-up\t2\t0\tany",
                        game::Level::Easy, figures(1, 0, 1, 0, 1, {0, 1, 0, 0, 0, 0}),
                        figures(1, 0, 1, 0, 1, {0, 1, 0, 0, 0, 0}), once({"B"}), 0},
         StatisticsCase{"whole_last_line_ended_by_cr_alone",
-                       header() + "2026-12-13T19:04:02Z\teasy\tB\tgave-up\t2\t0\r",
+                       header() + "2026-12-13T19:04:02Z\teasy\tB\tgave-up\t2\t0\tany\r",
                        game::Level::Easy, figures(0, 0, 1, 0, 0, {}), figures(0, 0, 1, 0, 0, {}), once({"B"}), 0},
         StatisticsCase{"last_line_cut_in_its_last_field",
-                       header() + line("easy", "A", "won", 1) + "2026-12-13T19:04:02Z\teasy\tB\tgave-up\t2\t",
+                       header() + line("easy", "A", "won", 1) + "2026-12-13T19:04:02Z\teasy\tB\tgave-up\t2\t0\ta",
                        game::Level::Easy, figures(1, 0, 0, 1, 1, {0, 1, 0, 0, 0, 0}),
                        figures(1, 0, 0, 1, 1, {0, 1, 0, 0, 0, 0}), {}, 1},
+        // A record begun before topics is read as it is, and the games
+        // appended since are read beside its own.
+        StatisticsCase{"six_fields_beside_seven",
+                       sixFieldHeader() + sixFieldLine("easy", "A", "won", 1) + sixFieldLine("easy", "B", "lost", 6)
+                           + line("easy", "C", "won", 0, "animals") + line("easy", "D", "won", 2),
+                       game::Level::Easy, figures(3, 1, 0, 2, 2, {1, 1, 1, 0, 0, 0}),
+                       figures(3, 1, 0, 2, 2, {1, 1, 1, 0, 0, 0}), once({"B"}), 0},
+        // The game never writes six fields after seven: such a line is one
+        // of seven cut short after its hints, and its LF the next game's.
+        StatisticsCase{"six_fields_after_seven_are_cut_short",
+                       sixFieldHeader() + sixFieldLine("easy", "A", "won", 1) + line("easy", "B", "won", 1)
+                           + sixFieldLine("easy", "C", "lost", 6) + line("easy", "D", "won", 1),
+                       game::Level::Easy, figures(3, 0, 0, 3, 3, {0, 3, 0, 0, 0, 0}),
+                       figures(3, 0, 0, 3, 3, {0, 3, 0, 0, 0, 0}), {}, 1},
+        StatisticsCase{"six_fields_after_a_header_of_seven_are_cut_short",
+                       header() + line("easy", "A", "won", 1) + sixFieldLine("easy", "B", "lost", 6),
+                       game::Level::Easy, figures(1, 0, 0, 1, 1, {0, 1, 0, 0, 0, 0}),
+                       figures(1, 0, 0, 1, 1, {0, 1, 0, 0, 0, 0}), {}, 1},
+        StatisticsCase{"last_line_cut_after_its_hints",
+                       header() + line("easy", "A", "won", 1) + "2026-12-13T19:04:02Z\teasy\tB\tlost\t6\t0",
+                       game::Level::Easy, figures(1, 0, 0, 1, 1, {0, 1, 0, 0, 0, 0}),
+                       figures(1, 0, 0, 1, 1, {0, 1, 0, 0, 0, 0}), {}, 1},
+        // A friend's word belongs to no level: it counts among all games,
+        // and neither adds to a streak nor ends one.
+        StatisticsCase{"a_friends_word_counts_toward_no_streak",
+                       header() + line("easy", "A", "won", 0) + line("friend", "B", "lost", 6)
+                           + line("friend", "C", "won", 0) + line("friend", "D", "won", 0)
+                           + line("easy", "E", "won", 0),
+                       game::Level::Easy, figures(2, 0, 0, 2, 2, {2, 0, 0, 0, 0, 0}),
+                       figures(4, 1, 0, 2, 2, {4, 0, 0, 0, 0, 0}), once({"B"}), 0},
         // Two copies of the game that found the file empty at once could
         // each write a header; neither is a game nor unreadable.
         StatisticsCase{"a_second_header_is_not_a_game",
@@ -212,6 +255,19 @@ TEST(StatisticsText, SaysWhoseWinsAStreakCounts)
     EXPECT_EQ(record::currentStreakLabel(game::Level::Hard), "Hard wins in a row");
     EXPECT_EQ(record::currentStreakLabel(game::Level::All), "All Words wins in a row");
     EXPECT_EQ(record::allLevelsStreakLabel, "Wins in a row");
+}
+
+// The topic is shown, while the figures stay the level's.
+TEST(StatisticsText, NamesTheTopicWhenOneIsChosen)
+{
+    const std::string record = header() + line("easy", "OTTER", "won", 1, "animals") + line("easy", "PEAR", "won", 1);
+    const Statistics any = record::statisticsOf(record, game::Level::Easy);
+    const Statistics animals = record::statisticsOf(record, game::Level::Easy, game::Topic::Animals);
+    EXPECT_EQ(animals.topic, game::Topic::Animals);
+    EXPECT_EQ(animals.forLevel, any.forLevel);
+    EXPECT_EQ(record::statisticsText(animals, game::Level::Easy),
+              "Topic: Animals\n" + record::statisticsText(any, game::Level::Easy));
+    EXPECT_TRUE(record::statisticsText(any, game::Level::Easy).starts_with("Easy Words\n"));
 }
 
 TEST(StatisticsText, CountsInTheRightNumber)
