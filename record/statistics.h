@@ -56,9 +56,8 @@ struct Statistics {
     // Lines that hold no game: cut short, garbage, or too long to be one.
     // The header line is not counted, wherever it stands.
     std::size_t unreadableLines = 0;
-    // The topic being played, shown beside the level.  The figures are the
-    // level's whatever the topic, as the games of one topic are too few to
-    // tell much.
+    // The topic being played, shown beside the level; the figures are the
+    // level's whatever the topic.
     game::Topic topic = game::Topic::Any;
 
     friend bool operator==(const Statistics&, const Statistics&) = default;
@@ -78,7 +77,7 @@ private:
     void addGame(const FinishedGame& game);
     void count(Figures& figures, const FinishedGame& game) const;
 
-    // A word missed, and when last: the count of misses read up to then.
+    // A word's misses, and when the newest was: the count of all misses read up to it.
     struct Misses {
         MissedWord missed;
         std::size_t newest = 0;
@@ -107,9 +106,10 @@ std::string currentStreakLabel(game::Level level);
 inline constexpr std::string_view allLevelsStreakLabel = "Wins in a row";
 
 // The text --statistics prints, in whole lines: "Topic: Animals" when a
-// topic is chosen; for the level and for all levels together, "Played", "Won", "Share won", the current streak (by its
-// label above), "Best streak" and the chart's rows, then the last words not
-// found, then "1 line could not be read" (or "N lines") when some could not.
+// topic is chosen; for the level and for all levels together, "Played",
+// "Won", "Share won", the current streak (by its label above), "Best
+// streak" and the chart's rows; then the last words not found, then "1 line
+// could not be read" (or "N lines") when some could not.
 std::string statisticsText(const Statistics& statistics, game::Level level);
 
 // "1 game", "14 games": the chart's and the box's way to count.

@@ -24,6 +24,15 @@ FinishedGame aGame(const char* word, Outcome outcome = Outcome::Won, int wrong =
             game::Level::Medium, word, outcome, wrong, 0};
 }
 
+// Reads the record's statistics and checks how many games and unreadable lines it holds.
+void expectGamesAndUnreadableLines(const fs::path& file, std::size_t games, std::size_t unreadable)
+{
+    const auto statistics = record::readStatistics(file, game::Level::Medium);
+    ASSERT_TRUE(statistics.has_value());
+    EXPECT_EQ(statistics->allLevels.played, games);
+    EXPECT_EQ(statistics->unreadableLines, unreadable);
+}
+
 unsigned modeOf(const fs::path& path)
 {
     struct stat status {};
@@ -78,10 +87,7 @@ TEST(AppendGame, StartsOnALineOfItsOwnAfterALastLineCutShortAndKeepsEverything)
     EXPECT_EQ(record::appendGame(file, aGame("KIWI")), "");
     EXPECT_EQ(contentOf(file), before + "\n" + record::formatLine(aGame("KIWI")));
 
-    const auto statistics = record::readStatistics(file, game::Level::Medium);
-    ASSERT_TRUE(statistics.has_value());
-    EXPECT_EQ(statistics->allLevels.played, 2U);
-    EXPECT_EQ(statistics->unreadableLines, 2U);
+    expectGamesAndUnreadableLines(file, 2, 2);
 }
 
 // A line whole but for its LF (an editor's doing) counts the same before
@@ -92,16 +98,10 @@ TEST(AppendGame, LeavesAWholeLastLineWithoutItsLineFeedCounted)
     const std::string apple = record::formatLine(aGame("APPLE"));
     const fs::path file =
         folder.write("games.tsv", std::string(record::headerLine) + apple.substr(0, apple.size() - 1));
-    const auto before = record::readStatistics(file, game::Level::Medium);
-    ASSERT_TRUE(before.has_value());
-    EXPECT_EQ(before->allLevels.played, 1U);
-    EXPECT_EQ(before->unreadableLines, 0U);
+    expectGamesAndUnreadableLines(file, 1, 0);
 
     EXPECT_EQ(record::appendGame(file, aGame("KIWI")), "");
-    const auto after = record::readStatistics(file, game::Level::Medium);
-    ASSERT_TRUE(after.has_value());
-    EXPECT_EQ(after->allLevels.played, 2U);
-    EXPECT_EQ(after->unreadableLines, 0U);
+    expectGamesAndUnreadableLines(file, 2, 0);
 }
 
 // A record begun before topics is never rewritten: its header and its lines
@@ -117,10 +117,7 @@ TEST(AppendGame, AddsSevenFieldsToARecordOfSixAndChangesNothingElse)
     EXPECT_EQ(record::appendGame(file, kiwi), "");
     EXPECT_EQ(contentOf(file), before + "2026-12-13T19:04:02Z\tmedium\tKIWI\twon\t1\t0\tplants\n");
 
-    const auto statistics = record::readStatistics(file, game::Level::Medium);
-    ASSERT_TRUE(statistics.has_value());
-    EXPECT_EQ(statistics->forLevel.played, 2U);
-    EXPECT_EQ(statistics->unreadableLines, 0U);
+    expectGamesAndUnreadableLines(file, 2, 0);
 }
 
 TEST(ReadStatistics, OfAMissingRecordAreEmpty)
