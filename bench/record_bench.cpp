@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fcntl.h>
@@ -125,9 +126,12 @@ const fs::path& millionGameRecord()
             const auto outcome = i % 7 == 3 ? record::Outcome::Lost
                 : i % 11 == 5               ? record::Outcome::GaveUp
                                             : record::Outcome::Won;
-            const int wrong = outcome == record::Outcome::Lost ? 6 : i % 6;
+            // Every part of Pindle shows in a lost game, fewer in the others.
+            const int hints = i % 3;
+            const int wrong = outcome == record::Outcome::Lost ? game::bodyPartCount - hints
+                                                                : std::min(i % 6, game::bodyPartCount - 1 - hints);
             block += record::formatLine({start + minutes(i), game::allLevels[static_cast<std::size_t>(i % 4)],
-                                         words[i % 5], outcome, wrong, i % 3});
+                                         words[i % 5], outcome, wrong, hints});
             if (block.size() > (std::size_t{1} << 20)) {
                 writeAll(fd, block);
                 block.clear();

@@ -106,7 +106,7 @@ void LaterTopicSwitch(benchmark::State& state)
     const words::ListTopics topics(listOf(state));
     std::size_t next = 0;
     for (auto _ : state) {
-        const Topic topic = game::topicDescriptions.at(1 + next++ % (game::topicDescriptions.size() - 1)).topic;
+        const Topic topic = game::allTopics.at(1 + next++ % (game::allTopics.size() - 1)).topic;
         benchmark::DoNotOptimize(topics.positionsOf(topic).data());
     }
     state.counters["words"] = static_cast<double>(listOf(state).size());
@@ -121,7 +121,7 @@ void LevelTopicCounts(benchmark::State& state)
     const words::WordList& list = level == game::Level::All ? bundledList() : graded;
     for (auto _ : state) {
         const words::ListTopics topics(list);
-        for (const auto& description : game::topicDescriptions)
+        for (const auto& description : game::allTopics)
             state.counters[std::string(description.key)] = static_cast<double>(topics.countOf(description.topic));
     }
 }

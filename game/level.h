@@ -23,14 +23,18 @@ struct LevelNames {
     std::string_view title;
     // What screen readers hear of the main window while the level is played.
     std::string_view description;
+    // The label of the level's current streak in the statistics, which
+    // counts the level's own games alone.  "All Words" whole: "All" alone
+    // would read as every level.
+    std::string_view streakLabel;
 };
 
 // In the order of allLevels.
 inline constexpr std::array<LevelNames, allLevels.size()> levelNames{{
-    {"easy", "&Easy Words", "Easy Words", "Playing easy words"},
-    {"medium", "&Medium Words", "Medium Words", "Playing medium words"},
-    {"hard", "&Hard Words", "Hard Words", "Playing hard words"},
-    {"all", "&All Words", "All Words", "Playing all words"},
+    {"easy", "&Easy Words", "Easy Words", "Playing easy words", "Easy wins in a row"},
+    {"medium", "&Medium Words", "Medium Words", "Playing medium words", "Medium wins in a row"},
+    {"hard", "&Hard Words", "Hard Words", "Playing hard words", "Hard wins in a row"},
+    {"all", "&All Words", "All Words", "Playing all words", "All Words wins in a row"},
 }};
 
 constexpr const LevelNames& namesOf(Level level) noexcept

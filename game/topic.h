@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // What a word is about, by the kind of thing its most frequent sense names:
@@ -12,7 +13,7 @@ namespace game {
 
 enum class Topic { Any, Animals, Food, Plants, Body, People, Places, Things, Actions };
 
-struct TopicDescription {
+struct TopicNames {
     Topic topic;
     // As written in the settings, the record of play, the topics data and on
     // the command line.
@@ -28,7 +29,7 @@ struct TopicDescription {
 };
 
 // Every topic in the menu's order, Topic::Any first.
-inline constexpr std::array<TopicDescription, 9> topicDescriptions{{
+inline constexpr std::array<TopicNames, 9> allTopics{{
     {Topic::Any, "any", "&Any Topic", "words", -1, -1},
     {Topic::Animals, "animals", "&Animals", "animals", 5, 5},       // noun.animal
     {Topic::Food, "food", "&Food and Drink", "food and drink", 13, 13},  // noun.food
@@ -40,24 +41,24 @@ inline constexpr std::array<TopicDescription, 9> topicDescriptions{{
     {Topic::Actions, "actions", "&Actions", "actions", 29, 43},     // verb.body to verb.weather
 }};
 
-constexpr const TopicDescription& describe(Topic topic) noexcept
+constexpr const TopicNames& namesOf(Topic topic) noexcept
 {
-    for (const TopicDescription& description : topicDescriptions) {
-        if (description.topic == topic)
-            return description;
+    for (const TopicNames& names : allTopics) {
+        if (names.topic == topic)
+            return names;
     }
-    return topicDescriptions.front();
+    return allTopics.front();
 }
 
 constexpr std::string_view keyOf(Topic topic) noexcept
 {
-    return describe(topic).key;
+    return namesOf(topic).key;
 }
 
 // The topic a key names, exactly as keyOf() writes it; nullopt for anything else.
 constexpr std::optional<Topic> topicOfKey(std::string_view key) noexcept
 {
-    for (const TopicDescription& description : topicDescriptions) {
+    for (const TopicNames& description : allTopics) {
         if (description.key == key)
             return description.topic;
     }
@@ -68,11 +69,14 @@ constexpr std::optional<Topic> topicOfKey(std::string_view key) noexcept
 // Topic::Any for a file of no topic, or for -1 (no sense).
 constexpr Topic topicOfLexicographerFile(int file) noexcept
 {
-    for (const TopicDescription& description : topicDescriptions) {
+    for (const TopicNames& description : allTopics) {
         if (description.topic != Topic::Any && description.firstFile <= file && file <= description.lastFile)
             return description.topic;
     }
     return Topic::Any;
 }
+
+// The topic as a text names it: the caption without its "&", "Food and Drink".
+std::string titleOf(Topic topic);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "record/game_line.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -12,9 +13,52 @@ namespace {
 using namespace std::chrono;
 
 constexpr std::array<Outcome, 3> allOutcomes = {Outcome::Won, Outcome::Lost, Outcome::GaveUp};
-constexpr std::size_t fieldCount = 6;
+constexpr std::size_t mostFields = 7;
 // "2026-12-13T19:04:02Z"
 constexpr std::size_t timeLength = 20;
+
+// A last line cut short within its topic must not read as a whole line of
+// another topic.
+constexpr bool noTopicKeyStartsAnother()
+{
+    for (const game::TopicNames& shorter : game::allTopics) {
+        for (const game::TopicNames& longer : game::allTopics) {
+            if (shorter.topic != longer.topic && longer.key.starts_with(shorter.key))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(noTopicKeyStartsAnother());
+
+// The longest line formatLine() writes, LF included.
+constexpr std::size_t longestWrittenLine()
+{
+    std::size_t level = friendLevelKey.size();
+    for (const game::Level each : game::allLevels)
+        level = std::max(level, game::keyOf(each).size());
+    std::size_t outcome = 0;
+    for (const Outcome each : allOutcomes)
+        outcome = std::max(outcome, keyOf(each).size());
+    std::size_t topic = 0;
+    for (const game::TopicNames& each : game::allTopics)
+        topic = std::max(topic, each.key.size());
+    constexpr std::size_t oneDigit = 1;
+    return timeLength + level + game::maxWordLength + outcome + oneDigit + oneDigit + topic + (mostFields - 1) + 1;
+}
+// With the CR an editor may add, a line the game wrote is within the
+// reader's bound.
+static_assert(longestWrittenLine() + 1 <= longestLine);
+
+// The level field: a level's key, or "friend" (the outer nullopt: neither).
+std::optional<std::optional<game::Level>> levelOfField(std::string_view field)
+{
+    if (field == friendLevelKey)
+        return std::optional<game::Level>();
+    if (const auto level = game::levelOfKey(field))
+        return level;
+    return std::nullopt;
+}
 
 std::optional<Outcome> outcomeOfKey(std::string_view key)
 {
@@ -39,6 +83,16 @@ std::optional<int> smallNumber(std::string_view text, int most)
     if (value > most)
         return std::nullopt;
     return value;
+}
+
+// Pindle is hanged exactly when his last part shows, and only a wrong guess
+// can show it.
+bool isPossible(Outcome outcome, int wrongGuesses, int hintsUsed)
+{
+    const int partsShown = wrongGuesses + hintsUsed;
+    if (outcome == Outcome::Lost)
+        return partsShown == game::bodyPartCount && wrongGuesses > 0;
+    return partsShown < game::bodyPartCount;
 }
 
 std::optional<unsigned> digits(std::string_view text)
@@ -96,40 +150,28 @@ std::string formatTime(std::chrono::system_clock::time_point at)
     return text.data();
 }
 
-std::string_view keyOf(Outcome outcome) noexcept
-{
-    switch (outcome) {
-    case Outcome::Won:
-        return "won";
-    case Outcome::Lost:
-        return "lost";
-    case Outcome::GaveUp:
-        break;
-    }
-    return "gave-up";
-}
-
 std::string formatLine(const FinishedGame& game)
 {
     std::string line = formatTime(game.endedAt);
+    const std::string wrongGuesses = std::to_string(game.wrongGuesses);
+    const std::string hintsUsed = std::to_string(game.hintsUsed);
     for (const std::string_view field :
-         {game::keyOf(game.level), std::string_view(game.word), keyOf(game.outcome)}) {
+         {game.level ? game::keyOf(*game.level) : friendLevelKey, std::string_view(game.word),
+          keyOf(game.outcome), std::string_view(wrongGuesses), std::string_view(hintsUsed),
+          game::keyOf(game.topic)}) {
         line += '\t';
         line += field;
     }
-    line += '\t';
-    line += std::to_string(game.wrongGuesses);
-    line += '\t';
-    line += std::to_string(game.hintsUsed);
     line += '\n';
     return line;
 }
 
-std::optional<FinishedGame> parseLine(std::string_view line)
+std::optional<FinishedGame> parseLine(std::string_view line, LineForm form)
 {
     if (line.size() >= longestLine)
         return std::nullopt;
-    std::array<std::string_view, fieldCount> fields;
+    const std::size_t fieldCount = form == LineForm::SixFields ? 6 : 7;
+    std::array<std::string_view, mostFields> fields;
     std::size_t count = 0;
     for (std::size_t start = 0;; ++count) {
         const std::size_t tab = line.find('\t', start);
@@ -143,17 +185,18 @@ std::optional<FinishedGame> parseLine(std::string_view line)
     if (count + 1 != fieldCount)
         return std::nullopt;
 
-    FinishedGame game;
     const auto endedAt = parseTime(fields[0]);
-    const auto level = game::levelOfKey(fields[1]);
+    const auto level = levelOfField(fields[1]);
     const auto outcome = outcomeOfKey(fields[3]);
     const auto wrongGuesses = smallNumber(fields[4], maxWrongGuesses);
     const auto hintsUsed = smallNumber(fields[5], maxHints);
-    if (!endedAt || !level || !game::isPlayableWord(fields[2]) || !outcome || !wrongGuesses || !hintsUsed)
+    const auto topic = form == LineForm::SixFields ? game::Topic::Any : game::topicOfKey(fields[6]);
+    if (!endedAt || !level || !game::isPlayableWord(fields[2]) || !outcome || !wrongGuesses || !hintsUsed
+        || !topic)
         return std::nullopt;
-    if (*outcome == Outcome::Won && *wrongGuesses == maxWrongGuesses)
+    if (!isPossible(*outcome, *wrongGuesses, *hintsUsed))
         return std::nullopt;
-    return FinishedGame{*endedAt, *level, std::string(fields[2]), *outcome, *wrongGuesses, *hintsUsed};
+    return FinishedGame{*endedAt, *level, std::string(fields[2]), *outcome, *wrongGuesses, *hintsUsed, *topic};
 }
 
 }  // namespace record

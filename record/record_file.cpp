@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -137,6 +138,36 @@ int renameWithoutReplacing(const std::filesystem::path& from, const std::filesys
     return 0;
 }
 
+// Gives `read` the record's bytes in chunks, in order; a missing file has
+// none.  False when it cannot be read, with why not in *whyNot when given.
+bool readRecord(const std::filesystem::path& file, const std::function<void(std::string_view)>& read,
+                std::string* whyNot)
+{
+    const auto fail = [whyNot](std::string why) {
+        if (whyNot != nullptr)
+            *whyNot = std::move(why);
+        return false;
+    };
+    if (file.empty())
+        return fail(noHomeFolder);
+    files::RegularFile opened = files::RegularFile::open(file);
+    if (!opened.isOpen()) {
+        if (opened.error() == ENOENT)
+            return true;
+        return fail(reasonOf(opened.error()));
+    }
+    ::posix_fadvise(opened.descriptor(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    std::array<char, readChunk> buffer;
+    for (;;) {
+        const std::optional<std::size_t> got = opened.readNext(buffer);
+        if (!got)
+            return fail(reasonOf(errno));
+        if (*got == 0)
+            return true;
+        read(std::string_view(buffer.data(), *got));
+    }
+}
+
 }  // namespace
 
 std::filesystem::path recordPath()
@@ -176,30 +207,17 @@ std::string appendGame(const std::filesystem::path& file, const FinishedGame& ga
 
 std::optional<Statistics> readStatistics(const std::filesystem::path& file, game::Level level, std::string* whyNot)
 {
-    const auto fail = [whyNot](std::string why) -> std::optional<Statistics> {
-        if (whyNot != nullptr)
-            *whyNot = std::move(why);
-        return std::nullopt;
-    };
-    if (file.empty())
-        return fail(noHomeFolder);
     StatisticsReader reader(level);
-    files::RegularFile opened = files::RegularFile::open(file);
-    if (!opened.isOpen()) {
-        if (opened.error() == ENOENT)
-            return reader.finish();
-        return fail(reasonOf(opened.error()));
-    }
-    ::posix_fadvise(opened.descriptor(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    std::array<char, readChunk> buffer;
-    for (;;) {
-        const std::optional<std::size_t> got = opened.readNext(buffer);
-        if (!got)
-            return fail(reasonOf(errno));
-        if (*got == 0)
-            break;
-        reader.add(std::string_view(buffer.data(), *got));
-    }
+    if (!readRecord(file, [&reader](std::string_view chunk) { reader.add(chunk); }, whyNot))
+        return std::nullopt;
+    return reader.finish();
+}
+
+std::optional<std::vector<std::string>> readMissedWords(const std::filesystem::path& file, std::string* whyNot)
+{
+    MissedWordsReader reader;
+    if (!readRecord(file, [&reader](std::string_view chunk) { reader.add(chunk); }, whyNot))
+        return std::nullopt;
     return reader.finish();
 }
 

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/level.h"
 #include "record/game_line.h"
+#include "record/missed_words.h"
 #include "record/statistics.h"
 
 // The record of play on disk: games.tsv in the player's data folder, one
@@ -38,6 +40,10 @@ std::string appendGame(const std::filesystem::path& file, const FinishedGame& ga
 // why not in *whyNot when given.
 std::optional<Statistics> readStatistics(const std::filesystem::path& file, game::Level level,
                                          std::string* whyNot = nullptr);
+
+// The words you missed (missed_words.h), read as readStatistics() reads.
+std::optional<std::vector<std::string>> readMissedWords(const std::filesystem::path& file,
+                                                        std::string* whyNot = nullptr);
 
 // "Reset Statistics...": renames the record to games-YYYYMMDD-HHMMSS.tsv
 // (the UTC time `now`) in the same folder, or games-YYYYMMDD-HHMMSS-2.tsv

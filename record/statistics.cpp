@@ -2,58 +2,38 @@
 
 #include <algorithm>
 
+#include "game/word_rules.h"
+
 namespace record {
 
 int shareWonPercent(const Figures& figures) noexcept
 {
     if (figures.played == 0)
         return 0;
-    return static_cast<int>((figures.won * 200 + figures.played) / (figures.played * 2));
+    return static_cast<int>(figures.won * 100 / figures.played);
+}
+
+StatisticsReader::StatisticsReader(game::Level level, game::Topic topic)
+    : level_(level)
+{
+    statistics_.topic = topic;
 }
 
 void StatisticsReader::add(std::string_view chunk)
 {
-    while (!chunk.empty()) {
-        const std::size_t end = chunk.find('\n');
-        const std::string_view piece = chunk.substr(0, end);
-        const bool lineEnds = end != std::string_view::npos;
-        chunk.remove_prefix(lineEnds ? end + 1 : chunk.size());
-
-        if (!lineTooLong_ && partLine_.size() + piece.size() >= longestLine) {
-            lineTooLong_ = true;
-            partLine_.clear();
-        }
-        if (lineEnds) {
-            if (lineTooLong_)
-                ++statistics_.unreadableLines;
-            else if (partLine_.empty())
-                addLine(piece);
-            else
-                addLine(partLine_.append(piece));
-            partLine_.clear();
-            lineTooLong_ = false;
-        } else if (!lineTooLong_) {
-            partLine_.append(piece);
-        }
-    }
+    lines_.add(chunk, [this](const FinishedGame& game) { addGame(game); });
 }
 
-void StatisticsReader::addLine(std::string_view line)
+void StatisticsReader::addGame(const FinishedGame& game)
 {
-    if (line == headerLine.substr(0, headerLine.size() - 1))
-        return;
-    const std::optional<FinishedGame> game = parseLine(line);
-    if (!game) {
-        ++statistics_.unreadableLines;
-        return;
-    }
-    count(statistics_.allLevels, *game);
-    if (game->level == level_)
-        count(statistics_.forLevel, *game);
-    if (game->outcome != Outcome::Won) {
-        if (missed_.size() == missedWordsShown)
-            missed_.pop_back();
-        missed_.push_front(game->word);
+    count(statistics_.allLevels, game);
+    if (game.level == level_)
+        count(statistics_.forLevel, game);
+    if (game.outcome != Outcome::Won) {
+        Misses& misses = misses_[game::toUpperAscii(game.word)];
+        misses.missed.word = game.word;
+        ++misses.missed.times;
+        misses.newest = ++missesRead_;
     }
 }
 
@@ -64,9 +44,7 @@ void StatisticsReader::count(Figures& figures, const FinishedGame& game) const
     case Outcome::Won:
         ++figures.won;
         ++figures.wonWithWrong[static_cast<std::size_t>(game.wrongGuesses)];
-        ++figures.currentStreak;
-        figures.bestStreak = std::max(figures.bestStreak, figures.currentStreak);
-        return;
+        break;
     case Outcome::Lost:
         ++figures.lost;
         break;
@@ -74,22 +52,33 @@ void StatisticsReader::count(Figures& figures, const FinishedGame& game) const
         ++figures.gaveUp;
         break;
     }
-    figures.currentStreak = 0;
+    if (!game.level)
+        return;
+    figures.currentStreak = game.outcome == Outcome::Won ? figures.currentStreak + 1 : 0;
+    figures.bestStreak = std::max(figures.bestStreak, figures.currentStreak);
 }
 
 Statistics StatisticsReader::finish()
 {
-    if (lineTooLong_ || !partLine_.empty())
-        ++statistics_.unreadableLines;
-    partLine_.clear();
-    lineTooLong_ = false;
-    statistics_.lastMissedWords.assign(missed_.begin(), missed_.end());
+    lines_.finish([this](const FinishedGame& game) { addGame(game); });
+    statistics_.unreadableLines = lines_.unreadableLines();
+    std::vector<const Misses*> newestFirst;
+    newestFirst.reserve(misses_.size());
+    for (const auto& [upperCase, misses] : misses_)
+        newestFirst.push_back(&misses);
+    const auto shown =
+        newestFirst.begin() + static_cast<std::ptrdiff_t>(std::min(newestFirst.size(), missedWordsShown));
+    std::partial_sort(newestFirst.begin(), shown, newestFirst.end(),
+                      [](const Misses* a, const Misses* b) { return a->newest > b->newest; });
+    statistics_.lastMissedWords.clear();
+    for (auto misses = newestFirst.begin(); misses != shown; ++misses)
+        statistics_.lastMissedWords.push_back((*misses)->missed);
     return statistics_;
 }
 
-Statistics statisticsOf(std::string_view recordBytes, game::Level level)
+Statistics statisticsOf(std::string_view recordBytes, game::Level level, game::Topic topic)
 {
-    StatisticsReader reader(level);
+    StatisticsReader reader(level, topic);
     reader.add(recordBytes);
     return reader.finish();
 }
@@ -104,6 +93,13 @@ std::string wonWithWrongLabel(std::size_t wrongGuesses)
     return "Won with " + std::to_string(wrongGuesses) + (wrongGuesses == 1 ? " wrong guess" : " wrong guesses");
 }
 
+std::string missedWordText(const MissedWord& missed)
+{
+    if (missed.times <= 1)
+        return missed.word;
+    return missed.word + " (" + std::to_string(missed.times) + " times)";
+}
+
 std::string unreadableLinesText(std::size_t lines)
 {
     if (lines == 0)
@@ -113,7 +109,7 @@ std::string unreadableLinesText(std::size_t lines)
 
 namespace {
 
-void appendFigures(std::string& text, std::string_view title, const Figures& figures)
+void appendFigures(std::string& text, std::string_view title, std::string_view streakLabel, const Figures& figures)
 {
     const auto line = [&text](std::string_view label, const std::string& value) {
         text.append("  ").append(label).append(": ").append(value).append("\n");
@@ -122,7 +118,7 @@ void appendFigures(std::string& text, std::string_view title, const Figures& fig
     line("Played", std::to_string(figures.played));
     line("Won", std::to_string(figures.won));
     line("Share won", std::to_string(shareWonPercent(figures)) + "%");
-    line("Current streak", std::to_string(figures.currentStreak));
+    line(streakLabel, std::to_string(figures.currentStreak));
     line("Best streak", std::to_string(figures.bestStreak));
     for (std::size_t wrong = 0; wrong < figures.wonWithWrong.size(); ++wrong)
         line(wonWithWrongLabel(wrong), std::to_string(figures.wonWithWrong[wrong]));
@@ -135,13 +131,18 @@ void appendFigures(std::string& text, std::string_view title, const Figures& fig
 std::string statisticsText(const Statistics& statistics, game::Level level)
 {
     std::string text;
-    appendFigures(text, game::namesOf(level).title, statistics.forLevel);
-    appendFigures(text, "All levels together", statistics.allLevels);
-    text.append("Last words not found:");
-    for (const std::string& word : statistics.lastMissedWords)
-        text.append(" ").append(word);
+    if (statistics.topic != game::Topic::Any)
+        text.append("Topic: ").append(game::titleOf(statistics.topic)).append("\n");
+    appendFigures(text, game::namesOf(level).title, game::namesOf(level).streakLabel, statistics.forLevel);
+    appendFigures(text, allLevelsTitle, allLevelsStreakLabel, statistics.allLevels);
+    text.append("Last words not found: ");
+    for (const MissedWord& missed : statistics.lastMissedWords) {
+        if (&missed != &statistics.lastMissedWords.front())
+            text.append(", ");
+        text.append(missedWordText(missed));
+    }
     if (statistics.lastMissedWords.empty())
-        text.append(" none");
+        text.append("none");
     text.append("\n");
     if (statistics.unreadableLines > 0)
         text.append(unreadableLinesText(statistics.unreadableLines)).append("\n");

@@ -2,13 +2,15 @@
 
 #include <array>
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/level.h"
+#include "game/topic.h"
 #include "record/game_line.h"
+#include "record/game_line_reader.h"
 
 // What the record of play says about the player, derived each time from the
 // record and never stored.
@@ -28,50 +30,79 @@ struct Figures {
     friend bool operator==(const Figures&, const Figures&) = default;
 };
 
-// The share of games won, in whole percent rounded to nearest; 0 with no game.
+// The share of games won, in whole percent rounded down, so that 100 means
+// every game won; 0 with no game.
 int shareWonPercent(const Figures& figures) noexcept;
 
 inline constexpr std::size_t missedWordsShown = 10;
 
+// A word of the games lost or given up.  Words are the same in any case of
+// letters, as the game plays every word in upper case.
+struct MissedWord {
+    std::string word;       // as the newest of those games has it
+    std::size_t times = 0;  // how many games of the whole record were lost or given up on it
+
+    friend bool operator==(const MissedWord&, const MissedWord&) = default;
+};
+
 struct Statistics {
     Figures forLevel;   // the games of the level asked for
-    Figures allLevels;  // every game of the record
-    // The words of the last games lost or given up, at any level, newest first.
-    std::vector<std::string> lastMissedWords;
+    // Every game of the record.  A friend's word, which belongs to no level,
+    // counts here but toward no streak: it neither adds to one nor ends it.
+    Figures allLevels;
+    // The words of the games lost or given up, at any level, each once, the
+    // newest miss first: at most missedWordsShown.
+    std::vector<MissedWord> lastMissedWords;
     // Lines that hold no game: cut short, garbage, or too long to be one.
     // The header line is not counted, wherever it stands.
     std::size_t unreadableLines = 0;
+    // The topic being played, shown beside the level; the figures are the
+    // level's whatever the topic.
+    game::Topic topic = game::Topic::Any;
 
     friend bool operator==(const Statistics&, const Statistics&) = default;
 };
 
-// Reads a record as a stream of chunks cut anywhere, in memory bounded by
-// longestLine whatever the chunks hold.  A last line without its LF is cut
-// short and so unreadable: the game writes every line whole with its LF.
+// Reads a record as a stream of chunks cut anywhere, line by line as
+// GameLineReader does, in memory bounded by longestLine whatever the chunks
+// hold, besides one entry for each word missed (at most 12 letters).
 class StatisticsReader {
 public:
-    explicit StatisticsReader(game::Level level) : level_(level) {}
+    explicit StatisticsReader(game::Level level, game::Topic topic = game::Topic::Any);
 
     void add(std::string_view chunk);
     Statistics finish();
 
 private:
-    void addLine(std::string_view line);
+    void addGame(const FinishedGame& game);
     void count(Figures& figures, const FinishedGame& game) const;
+
+    // A word's misses, and when the newest was: the count of all misses read up to it.
+    struct Misses {
+        MissedWord missed;
+        std::size_t newest = 0;
+    };
 
     game::Level level_;
     Statistics statistics_;
-    std::deque<std::string> missed_;  // newest first, at most missedWordsShown
-    std::string partLine_;            // the line begun in earlier chunks, while it may still be one
-    bool lineTooLong_ = false;        // the line in progress has outgrown every game
+    GameLineReader lines_;
+    std::unordered_map<std::string, Misses> misses_;  // by the word in upper case
+    std::size_t missesRead_ = 0;
 };
 
 // The statistics of a record held whole in memory.
-Statistics statisticsOf(std::string_view recordBytes, game::Level level);
+Statistics statisticsOf(std::string_view recordBytes, game::Level level, game::Topic topic = game::Topic::Any);
 
-// The text --statistics prints, in whole lines: for the level and for all
-// levels together, "Played", "Won", "Share won", "Current streak", "Best
-// streak" and the chart's rows, then the last words not found, then "1 line
+// The title of the figures of every game of the record.
+inline constexpr std::string_view allLevelsTitle = "All levels together";
+
+// The label of the current streak of all levels together.
+inline constexpr std::string_view allLevelsStreakLabel = "Wins in a row";
+
+// The text --statistics prints, in whole lines: "Topic: Animals" when a
+// topic is chosen; for the level and for all levels together, "Played",
+// "Won", "Share won", the current streak (by the level's streakLabel), "Best
+// streak" and the chart's rows; then the last words not found, then "1 line
 // could not be read" (or "N lines") when some could not.
 std::string statisticsText(const Statistics& statistics, game::Level level);
 
@@ -80,6 +111,9 @@ std::string gamesCount(std::size_t games);
 
 // "Won with 2 wrong guesses", "Won with 1 wrong guess": the label of the chart's row n.
 std::string wonWithWrongLabel(std::size_t wrongGuesses);
+
+// "PEAR" when missed once, "PEAR (2 times)" when more often.
+std::string missedWordText(const MissedWord& missed);
 
 // "1 line could not be read", "3 lines could not be read"; empty for none.
 std::string unreadableLinesText(std::size_t lines);

@@ -140,19 +140,20 @@ QAccessibleInterface* accessibleChart(const QString& className, QObject* object)
 }
 
 // One level's four figures, in a frame titled with the level.
-QGroupBox* figuresFrame(const QString& title, const record::Figures& figures, QWidget* parent)
+QGroupBox* figuresFrame(const QString& title, std::string_view streakLabel, const record::Figures& figures,
+                        QWidget* parent)
 {
     auto* frame = new QGroupBox(title, parent);
     auto* form = new QFormLayout(frame);
-    const auto row = [&](const char* label, const QString& value) {
+    const auto row = [&](const QString& label, const QString& value) {
         auto* valueLabel = new QLabel(value, frame);
-        valueLabel->setAccessibleName(QString::fromLatin1(label) + QStringLiteral(": ") + value);
-        form->addRow(QString::fromLatin1(label) + QLatin1Char(':'), valueLabel);
+        valueLabel->setAccessibleName(label + QStringLiteral(": ") + value);
+        form->addRow(label + QLatin1Char(':'), valueLabel);
     };
-    row("Played", QString::number(figures.played));
-    row("Share won", QString::number(record::shareWonPercent(figures)) + QLatin1Char('%'));
-    row("Current streak", QString::number(figures.currentStreak));
-    row("Best streak", QString::number(figures.bestStreak));
+    row(QStringLiteral("Played"), QString::number(figures.played));
+    row(QStringLiteral("Share won"), QString::number(record::shareWonPercent(figures)) + QLatin1Char('%'));
+    row(qText(streakLabel), QString::number(figures.currentStreak));
+    row(QStringLiteral("Best streak"), QString::number(figures.bestStreak));
     return frame;
 }
 
@@ -237,8 +238,9 @@ StatisticsBox::StatisticsBox(QWidget* parent, const record::Statistics& statisti
     auto* layout = new QVBoxLayout(this);
 
     auto* figures = new QHBoxLayout;
-    figures->addWidget(figuresFrame(levelName, statistics.forLevel, this));
-    figures->addWidget(figuresFrame(QStringLiteral("All levels together"), statistics.allLevels, this));
+    figures->addWidget(figuresFrame(levelName, game::namesOf(level).streakLabel, statistics.forLevel, this));
+    figures->addWidget(figuresFrame(qText(record::allLevelsTitle), record::allLevelsStreakLabel,
+                                    statistics.allLevels, this));
     layout->addLayout(figures);
 
     auto* chartCaption = new QLabel(QStringLiteral("How your games of %1 ended:").arg(levelName), this);
@@ -252,8 +254,10 @@ StatisticsBox::StatisticsBox(QWidget* parent, const record::Statistics& statisti
     missedWords_ = new QListWidget(this);
     missedWords_->setAccessibleName(QStringLiteral("Words you did not find"));
     missedCaption->setBuddy(missedWords_);
-    for (const std::string& word : statistics.lastMissedWords)
-        missedWords_->addItem(QString::fromStdString(word));
+    for (const record::MissedWord& missed : statistics.lastMissedWords) {
+        auto* item = new QListWidgetItem(qText(record::missedWordText(missed)), missedWords_);
+        item->setData(Qt::UserRole, QString::fromStdString(missed.word));
+    }
     missedWords_->setMaximumHeight(missedWords_->fontMetrics().height() * 5 + 8);
     meaning_ = new QLabel(this);
     meaning_->setWordWrap(true);
@@ -265,7 +269,10 @@ StatisticsBox::StatisticsBox(QWidget* parent, const record::Statistics& statisti
     layout->addWidget(missedCaption);
     layout->addWidget(missedWords_);
     layout->addWidget(meaning_);
-    connect(missedWords_, &QListWidget::currentTextChanged, this, &StatisticsBox::showMeaningOf);
+    connect(missedWords_, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem* item) {
+        if (item != nullptr)
+            showMeaningOf(item->data(Qt::UserRole).toString());
+    });
 
     if (statistics.unreadableLines > 0)
         layout->addWidget(new QLabel(qText(record::unreadableLinesText(statistics.unreadableLines)), this));

@@ -59,8 +59,8 @@ private:
 
 // The "Statistics" box: for the level being played and for all levels
 // together the games played, the share won, the current and the best streak;
-// the chart for the level; the last words not found, each showing its
-// meaning when chosen; how many lines of the record could not be read; and
+// the chart for the level; the last words not found, each once with how
+// many times it was missed, showing its meaning when chosen; how many lines of the record could not be read; and
 // "Reset Statistics...", which asks first, No being the default.
 class StatisticsBox final : public QDialog {
     Q_OBJECT

@@ -263,7 +263,9 @@ def level_with_word_list_exits_2_without_a_window(desktop, program):
     check(not desktop.settings_file.exists(), "a usage error saved the player's settings")
 
 
-RECORD_HEADER = "ended\tlevel\tword\toutcome\twrong guesses\thints used"
+RECORD_HEADER = "ended\tlevel\tword\toutcome\twrong guesses\thints used\ttopic"
+# The header of a record begun before topics, whose lines have six fields.
+SIX_FIELD_RECORD_HEADER = "ended\tlevel\tword\toutcome\twrong guesses\thints used"
 
 
 def utc_now():
@@ -303,9 +305,9 @@ def won_lost_and_gave_up_leave_three_lines_in_the_record(desktop, program):
     lines = text.splitlines()
     check(lines[:1] == [RECORD_HEADER], f"the record's header is {lines[:1]!r}")
     games = [line.split("\t") for line in lines[1:]]
-    check([fields[1:] for fields in games] == [["all", "PINDLE", "won", "1", "0"],
-                                               ["all", "PINDLE", "lost", "6", "0"],
-                                               ["all", "PINDLE", "gave-up", "2", "0"]],
+    check([fields[1:] for fields in games] == [["all", "PINDLE", "won", "1", "0", "any"],
+                                               ["all", "PINDLE", "lost", "6", "0", "any"],
+                                               ["all", "PINDLE", "gave-up", "2", "0", "any"]],
           f"the record holds:\n{text}")
     times = [ended_at(line, fields[0]) for line, fields in zip(lines[1:], games)]
     check(started <= times[0] <= times[1] <= times[2] <= finished,

@@ -19,7 +19,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "accessibility"))
 
 from desktop import Desktop, Game, GAME_TITLE, check, on_buses_of_its_own, run_check  # noqa: E402
-from e2e import RECORD_HEADER, guess, wait_for_main_window, win_with  # noqa: E402
+from e2e import SIX_FIELD_RECORD_HEADER, guess, wait_for_main_window, win_with  # noqa: E402
 from screen_reader import Reader, showing, walk  # noqa: E402
 
 import pyatspi  # noqa: E402
@@ -90,16 +90,18 @@ def two_hints_read_aloud(program, screenshot=None):
         game.wait_for_exit()
 
 
-# Three games on record before the run: a win with one wrong guess, a loss, a give-up.
+# Three games on record before the run, in a record begun before topics: a
+# win with one wrong guess, a loss, a give-up.
 RECORD_BEFORE = "".join(line + "\n" for line in (
-    RECORD_HEADER,
+    SIX_FIELD_RECORD_HEADER,
     "2026-12-13T19:00:00Z\tall\tGOOSE\twon\t1\t0",
     "2026-12-13T19:05:00Z\tall\tGOOSE\tlost\t6\t0",
     "2026-12-13T19:10:00Z\tall\tGOOSE\tgave-up\t2\t0",
 ))
 # With one more win with one wrong guess, for "All Words" and for all levels together.
 FRAMES = ["All Words", "All levels together"]
-FIGURES = ["Played: 4", "Share won: 50%", "Current streak: 1", "Best streak: 1"]
+FIGURES = ["Played: 4", "Share won: 50%", "All Words wins in a row: 1", "Best streak: 1"]
+FIGURES_AT_ALL = ["Played: 4", "Share won: 50%", "Wins in a row: 1", "Best streak: 1"]
 BARS = ["Won with 0 wrong guesses: 0 games", "Won with 1 wrong guess: 2 games", "Lost: 1 game", "Gave up: 1 game"]
 
 
@@ -120,10 +122,10 @@ def statistics_box_read_aloud(program, screenshot=None):
 
             def figures_and_bars():
                 names = names_within(reader, "dialog", "Statistics")
-                return ([name for name in names if name in FRAMES or name in FIGURES],
+                return ([name for name in names if name in FRAMES or name in FIGURES or name in FIGURES_AT_ALL],
                         [name for name in names if name in BARS])
             reader.wait_until("the statistics read aloud", figures_and_bars,
-                              ([FRAMES[0], *FIGURES, FRAMES[1], *FIGURES], BARS))
+                              ([FRAMES[0], *FIGURES, FRAMES[1], *FIGURES_AT_ALL], BARS))
             if screenshot:
                 desktop.screenshot(screenshot)
             desktop.activate(box)

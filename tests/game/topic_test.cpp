@@ -14,12 +14,12 @@ using game::Topic;
 TEST(TopicTest, EveryKeyNamesItsOwnTopicAndNothingElseIsAKey)
 {
     std::set<std::string_view> keys;
-    for (const auto& description : game::topicDescriptions) {
+    for (const auto& description : game::allTopics) {
         EXPECT_EQ(game::topicOfKey(description.key), description.topic) << description.key;
         EXPECT_EQ(game::keyOf(description.topic), description.key);
         keys.insert(description.key);
     }
-    EXPECT_EQ(keys.size(), game::topicDescriptions.size());
+    EXPECT_EQ(keys.size(), game::allTopics.size());
     for (const std::string_view notAKey : {"", "Animals", "animal", "food and drink", "all", " any"})
         EXPECT_EQ(game::topicOfKey(notAKey), std::nullopt) << notAKey;
 }
@@ -29,10 +29,17 @@ TEST(TopicTest, CaptionsAreTheMenusInItsOrder)
     const std::array<std::string_view, 9> captions = {
         "&Any Topic", "&Animals", "&Food and Drink", "&Plants", "The &Body",
         "&People",    "&Places",  "&Things People Make", "&Actions"};
-    ASSERT_EQ(game::topicDescriptions.size(), captions.size());
+    ASSERT_EQ(game::allTopics.size(), captions.size());
     for (std::size_t item = 0; item < captions.size(); ++item)
-        EXPECT_EQ(game::topicDescriptions[item].caption, captions[item]);
-    EXPECT_EQ(game::topicDescriptions.front().topic, Topic::Any);
+        EXPECT_EQ(game::allTopics[item].caption, captions[item]);
+    EXPECT_EQ(game::allTopics.front().topic, Topic::Any);
+}
+
+TEST(TopicTest, TitlesAreCaptionsWithoutAccessKeys)
+{
+    EXPECT_EQ(game::titleOf(Topic::Any), "Any Topic");
+    EXPECT_EQ(game::titleOf(Topic::Body), "The Body");
+    EXPECT_EQ(game::titleOf(Topic::Things), "Things People Make");
 }
 
 struct FileCase {

@@ -4,6 +4,7 @@
 
 #include "record/record_file.h"
 
+#include "tests/record/numbered_game.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ std::vector<std::string> linesOf(const std::string& text)
 
 FinishedGame aGame(const char* word)
 {
-    return {sys_days(year_month_day{year(2026), month(12), day(13)}), game::Level::Hard, word, Outcome::Lost, 6, 1};
+    return {sys_days(year_month_day{year(2026), month(12), day(13)}), game::Level::Hard, word, Outcome::Lost, 5, 1};
 }
 
 // Starts append_games FILE COUNT WORD.
@@ -74,8 +75,9 @@ std::size_t checkGamesOf(const std::vector<FinishedGame>& games, const std::stri
     for (const FinishedGame& game : games) {
         if (game.word != word)
             continue;
-        EXPECT_EQ(game.wrongGuesses, next % 6) << word << " game " << next;
-        EXPECT_EQ(game.hintsUsed, (next / 6) % 6) << word << " game " << next;
+        const record::testing::Parts parts = record::testing::partsOfGame(next);
+        EXPECT_EQ(game.wrongGuesses, parts.wrongGuesses) << word << " game " << next;
+        EXPECT_EQ(game.hintsUsed, parts.hintsUsed) << word << " game " << next;
         ++next;
     }
     return static_cast<std::size_t>(next);
@@ -227,7 +229,7 @@ TEST_P(AppendFaultTest, SaysWhyAndChangesNothingRecorded)
         const auto statistics = record::readStatistics(file, game::Level::Hard);
         ASSERT_TRUE(statistics.has_value());
         EXPECT_EQ(statistics->allLevels.played, 3U);
-        EXPECT_EQ(statistics->lastMissedWords.front(), "AFTER");
+        EXPECT_EQ(statistics->lastMissedWords.front().word, "AFTER");
     }
 }
 

@@ -24,6 +24,15 @@ FinishedGame aGame(const char* word, Outcome outcome = Outcome::Won, int wrong =
             game::Level::Medium, word, outcome, wrong, 0};
 }
 
+// Reads the record's statistics and checks how many games and unreadable lines it holds.
+void expectGamesAndUnreadableLines(const fs::path& file, std::size_t games, std::size_t unreadable)
+{
+    const auto statistics = record::readStatistics(file, game::Level::Medium);
+    ASSERT_TRUE(statistics.has_value());
+    EXPECT_EQ(statistics->allLevels.played, games);
+    EXPECT_EQ(statistics->unreadableLines, unreadable);
+}
+
 unsigned modeOf(const fs::path& path)
 {
     struct stat status {};
@@ -78,10 +87,37 @@ TEST(AppendGame, StartsOnALineOfItsOwnAfterALastLineCutShortAndKeepsEverything)
     EXPECT_EQ(record::appendGame(file, aGame("KIWI")), "");
     EXPECT_EQ(contentOf(file), before + "\n" + record::formatLine(aGame("KIWI")));
 
-    const auto statistics = record::readStatistics(file, game::Level::Medium);
-    ASSERT_TRUE(statistics.has_value());
-    EXPECT_EQ(statistics->allLevels.played, 2U);
-    EXPECT_EQ(statistics->unreadableLines, 2U);
+    expectGamesAndUnreadableLines(file, 2, 2);
+}
+
+// A line whole but for its LF (an editor's doing) counts the same before
+// the next game is appended and after, when the append has given it its LF.
+TEST(AppendGame, LeavesAWholeLastLineWithoutItsLineFeedCounted)
+{
+    const support::TempFolder folder;
+    const std::string apple = record::formatLine(aGame("APPLE"));
+    const fs::path file =
+        folder.write("games.tsv", std::string(record::headerLine) + apple.substr(0, apple.size() - 1));
+    expectGamesAndUnreadableLines(file, 1, 0);
+
+    EXPECT_EQ(record::appendGame(file, aGame("KIWI")), "");
+    expectGamesAndUnreadableLines(file, 2, 0);
+}
+
+// A record begun before topics is never rewritten: its header and its lines
+// of six fields stay, and the games appended to it have seven.
+TEST(AppendGame, AddsSevenFieldsToARecordOfSixAndChangesNothingElse)
+{
+    const support::TempFolder folder;
+    const std::string before =
+        std::string(record::sixFieldHeaderLine) + "2026-12-13T19:04:02Z\tmedium\tAPPLE\twon\t1\t0\n";
+    const fs::path file = folder.write("games.tsv", before);
+    FinishedGame kiwi = aGame("KIWI");
+    kiwi.topic = game::Topic::Plants;
+    EXPECT_EQ(record::appendGame(file, kiwi), "");
+    EXPECT_EQ(contentOf(file), before + "2026-12-13T19:04:02Z\tmedium\tKIWI\twon\t1\t0\tplants\n");
+
+    expectGamesAndUnreadableLines(file, 2, 0);
 }
 
 TEST(ReadStatistics, OfAMissingRecordAreEmpty)
@@ -113,7 +149,7 @@ TEST(ReadStatistics, ReadsWhatAppendGameWrote)
     const auto statistics = record::readStatistics(file, game::Level::Medium);
     ASSERT_TRUE(statistics.has_value());
     EXPECT_EQ(statistics->forLevel, (record::Figures{4, 3, 0, 1, 0, 3, {1, 1, 1, 0, 0, 0}}));
-    EXPECT_EQ(statistics->lastMissedWords, std::vector<std::string>{"PEAR"});
+    EXPECT_EQ(statistics->lastMissedWords, (std::vector<record::MissedWord>{{"PEAR", 1}}));
     EXPECT_EQ(statistics->unreadableLines, 0U);
 }
 

@@ -418,7 +418,7 @@ TEST_F(Hints, ALetterThatCompletesTheWordWinsAndTheRecordCountsTheHints)
     EXPECT_TRUE(session->game().isWon());
 
     const std::string record = support::contentOf(folder.path() / "games.tsv");
-    EXPECT_TRUE(record.ends_with("\tall\tGOOSE\twon\t1\t1\n")) << record;
+    EXPECT_TRUE(record.ends_with("\tall\tGOOSE\twon\t1\t1\tany\n")) << record;
 }
 
 TEST_F(SessionFlow, EveryEndIsRecordedBeforeItsBoxesWithTheLevelOfItsWord)
@@ -449,9 +449,9 @@ TEST_F(SessionFlow, EveryEndIsRecordedBeforeItsBoxesWithTheLevelOfItsWord)
     std::vector<std::string> tails;
     for (std::string line; std::getline(lines, line);)
         tails.push_back(line.substr(line.find('\t') + 1));
-    EXPECT_EQ(tails, (std::vector<std::string>{"level\tword\toutcome\twrong guesses\thints used",
-                                               "all\tOX\twon\t1\t0", "all\tOX\tlost\t6\t0",
-                                               "all\tOX\tgave-up\t1\t0"}));
+    EXPECT_EQ(tails, (std::vector<std::string>{"level\tword\toutcome\twrong guesses\thints used\ttopic",
+                                               "all\tOX\twon\t1\t0\tany", "all\tOX\tlost\t6\t0\tany",
+                                               "all\tOX\tgave-up\t1\t0\tany"}));
 }
 
 // Where the record cannot be kept, and what the player is told.

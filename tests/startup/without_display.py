@@ -181,10 +181,12 @@ def game(level, word, outcome, wrong, hints=0):
     return f"2026-12-13T19:04:02Z\t{level}\t{word}\t{outcome}\t{wrong}\t{hints}\n".encode()
 
 
-def figures(played, won, share, current, best, won_with=(0, 0, 0, 0, 0, 0), lost=0, gave_up=0):
-    """The lines of one level's figures, in the order they are printed."""
+def figures(played, won, share, current, best, won_with=(0, 0, 0, 0, 0, 0), lost=0, gave_up=0,
+            streak="All Words wins in a row"):
+    """The lines of one level's figures, in the order they are printed; all
+    levels' with streak="Wins in a row"."""
     lines = [f"  Played: {played}", f"  Won: {won}", f"  Share won: {share}%",
-             f"  Current streak: {current}", f"  Best streak: {best}"]
+             f"  {streak}: {current}", f"  Best streak: {best}"]
     for wrong, games in enumerate(won_with):
         guesses = "guess" if wrong == 1 else "guesses"
         lines.append(f"  Won with {wrong} wrong {guesses}: {games}")
@@ -192,14 +194,15 @@ def figures(played, won, share, current, best, won_with=(0, 0, 0, 0, 0, 0), lost
 
 
 NO_GAMES = figures(0, 0, 0, 0, 0)
+NO_GAMES_AT_ALL = figures(0, 0, 0, 0, 0, streak="Wins in a row")
 
 # name, the record (None: a folder; missing: no file), status, lines of the output in order, standard error.
 # No level is saved in these runs' settings, so the level shown is "All Words".
 STATISTICS_TABLE = [
     ("a_missing_record", "missing", 0,
-     ["All Words", *NO_GAMES, "All levels together", *NO_GAMES, "Last words not found: none"], ""),
+     ["All Words", *NO_GAMES, "All levels together", *NO_GAMES_AT_ALL, "Last words not found: none"], ""),
     ("an_empty_record", b"", 0,
-     ["All Words", *NO_GAMES, "All levels together", *NO_GAMES, "Last words not found: none"], ""),
+     ["All Words", *NO_GAMES, "All levels together", *NO_GAMES_AT_ALL, "Last words not found: none"], ""),
     ("a_torn_last_line", HEADER + game("all", "apple", "won", 2) + b"2026-12-13T19:05:00Z\tall\tpe", 0,
      ["All Words", *figures(1, 1, 100, 1, 1, (0, 0, 1, 0, 0, 0)), "Last words not found: none",
       "1 line could not be read"], ""),
@@ -207,13 +210,24 @@ STATISTICS_TABLE = [
      HEADER + game("easy", "apple", "won", 0) + game("hard", "quixotic", "lost", 6)
      + game("all", "pear", "won", 5) + game("medium", "walnut", "gave-up", 3, 1),
      0, ["All Words", *figures(1, 1, 100, 1, 1, (0, 0, 0, 0, 0, 1)),
-         "All levels together", *figures(4, 2, 50, 0, 1, (1, 0, 0, 0, 0, 1), lost=1, gave_up=1),
-         "Last words not found: walnut quixotic"], ""),
+         "All levels together", *figures(4, 2, 50, 0, 1, (1, 0, 0, 0, 0, 1), lost=1, gave_up=1,
+                                         streak="Wins in a row"),
+         "Last words not found: walnut, quixotic"], ""),
     ("a_long_streak",
      HEADER + game("all", "first", "lost", 6) + b"".join(game("all", "word", "won", n % 6) for n in range(250))
      + game("all", "miss", "gave-up", 1) + b"".join(game("all", "word", "won", 1) for _ in range(7)),
      0, ["All Words", *figures(259, 257, 99, 7, 250, (42, 49, 42, 42, 41, 41), lost=1, gave_up=1),
-         "Last words not found: miss first"], ""),
+         "Last words not found: miss, first"], ""),
+    # 199 of 200 is not every game; a word missed twice is listed once; the
+    # level's streak leaves out the other levels' games; lines end in CR LF.
+    ("a_share_rounded_down_a_word_missed_twice_and_cr_lf",
+     (HEADER + game("easy", "pear", "lost", 6) + game("all", "pear", "gave-up", 0)
+      + b"".join(game("all", "word", "won", 0) for _ in range(198)) + game("easy", "kiwi", "won", 0)
+      + game("all", "word", "won", 0)).replace(b"\n", b"\r\n"),
+     0, ["All Words", *figures(200, 199, 99, 199, 199, (199, 0, 0, 0, 0, 0), gave_up=1),
+         "All levels together", *figures(202, 200, 99, 200, 200, (200, 0, 0, 0, 0, 0), lost=1, gave_up=1,
+                                         streak="Wins in a row"),
+         "Last words not found: pear (2 times)"], ""),
     ("a_folder_in_its_place", None, 2, [],
      'hang-pindle: cannot read the record of play "{folder}/data/hang-pindle/games.tsv": Is a directory\n'),
 ]

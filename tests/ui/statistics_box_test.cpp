@@ -29,7 +29,7 @@ record::Statistics someStatistics()
     record::Statistics statistics;
     statistics.forLevel = Figures{18, 15, 2, 1, 4, 9, {0, 1, 14, 0, 0, 0}};
     statistics.allLevels = Figures{40, 30, 6, 4, 0, 11, {3, 5, 20, 2, 0, 0}};
-    statistics.lastMissedWords = {"QUIXOTIC", "ZEPHYR"};
+    statistics.lastMissedWords = {{"QUIXOTIC", 1}, {"ZEPHYR", 2}};
     return statistics;
 }
 
@@ -74,9 +74,9 @@ TEST(StatisticsBox, ShowsTheFiguresOfTheLevelAndOfAllLevels)
     EXPECT_EQ(frames[1]->title(), QStringLiteral("All levels together"));
     const QStringList level = accessibleNamesOfLabels(*frames[0]);
     const QStringList all = accessibleNamesOfLabels(*frames[1]);
-    for (const char* said : {"Played: 18", "Share won: 83%", "Current streak: 4", "Best streak: 9"})
+    for (const char* said : {"Played: 18", "Share won: 83%", "Easy wins in a row: 4", "Best streak: 9"})
         EXPECT_TRUE(level.contains(QString::fromLatin1(said))) << said << "\n" << level.join('\n').toStdString();
-    for (const char* said : {"Played: 40", "Share won: 75%", "Current streak: 0", "Best streak: 11"})
+    for (const char* said : {"Played: 40", "Share won: 75%", "Wins in a row: 0", "Best streak: 11"})
         EXPECT_TRUE(all.contains(QString::fromLatin1(said))) << said << "\n" << all.join('\n').toStdString();
 }
 
@@ -164,6 +164,7 @@ TEST(StatisticsBox, ChoosingAMissedWordShowsItsMeaning)
     ASSERT_NE(words, nullptr);
     ASSERT_EQ(words->count(), 2);
     EXPECT_EQ(words->item(0)->text(), QStringLiteral("QUIXOTIC"));
+    EXPECT_EQ(words->item(1)->text(), QStringLiteral("ZEPHYR (2 times)"));
     EXPECT_TRUE(asked.empty()) << "a meaning is looked up only when its word is chosen";
 
     QTest::keyClick(open.box.get(), Qt::Key_W, Qt::AltModifier);

@@ -168,7 +168,7 @@ TEST(BuiltInTopicTableTest, IsSortedWordsOfKnownTopicsEachOnce)
     ASSERT_EQ(text.back(), '\n');
     const words::TopicTable& table = words::builtInTopicTable();
     EXPECT_EQ(table.text(), text);  // sorted, and no word twice
-    for (const auto& description : game::topicDescriptions) {
+    for (const auto& description : game::allTopics) {
         if (description.topic == Topic::Any)
             continue;
         EXPECT_NE(text.find("\t" + std::string(description.key) + "\n"), std::string_view::npos) << description.key;

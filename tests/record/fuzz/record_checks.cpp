@@ -2,6 +2,7 @@
 
 #include "game/word_rules.h"
 #include "record/game_line.h"
+#include "record/missed_words.h"
 #include "record/statistics.h"
 
 #include <algorithm>
@@ -12,45 +13,97 @@ namespace record::checks {
 
 namespace {
 
-// The reference: the record split at every LF, each whole line counted on
-// its own; what follows the last LF, if anything, is a line cut short.
-Statistics referenceStatistics(std::string_view record, game::Level level)
+struct ReferenceRead {
+    std::vector<FinishedGame> games;
+    std::size_t unreadableLines = 0;
+};
+
+// The reference: the record split at every LF, each line without the LF and
+// a CR before it read on its own, and what follows the last LF, if
+// anything, read the same.  Lines of six fields are read until a header of
+// seven or a line of seven, and again after a header of six.
+ReferenceRead referenceRead(std::string_view record)
+{
+    ReferenceRead read;
+    bool sixFieldsRead = true;
+    const auto readLine = [&](std::string_view line) {
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        const std::string withEnd = std::string(line) + "\n";
+        if (withEnd == headerLine || withEnd == sixFieldHeaderLine) {
+            sixFieldsRead = withEnd == sixFieldHeaderLine;
+            return;
+        }
+        auto game = parseLine(line);
+        if (game)
+            sixFieldsRead = false;
+        else if (sixFieldsRead)
+            game = parseLine(line, LineForm::SixFields);
+        if (game)
+            read.games.push_back(*game);
+        else
+            ++read.unreadableLines;
+    };
+    std::size_t start = 0;
+    for (std::size_t end; (end = record.find('\n', start)) != std::string_view::npos; start = end + 1)
+        readLine(record.substr(start, end - start));
+    if (start < record.size())
+        readLine(record.substr(start));
+    return read;
+}
+
+bool sameWord(const std::string& a, const std::string& b)
+{
+    return game::toUpperAscii(a) == game::toUpperAscii(b);
+}
+
+Statistics referenceStatistics(const ReferenceRead& read, game::Level level)
 {
     Statistics statistics;
-    std::vector<std::string> missed;
+    statistics.unreadableLines = read.unreadableLines;
     const auto countGame = [](Figures& figures, const FinishedGame& game) {
         ++figures.played;
         if (game.outcome == Outcome::Won) {
             ++figures.won;
             ++figures.wonWithWrong.at(static_cast<std::size_t>(game.wrongGuesses));
-            ++figures.currentStreak;
-            figures.bestStreak = std::max(figures.bestStreak, figures.currentStreak);
-            return;
+        } else {
+            ++(game.outcome == Outcome::Lost ? figures.lost : figures.gaveUp);
         }
-        ++(game.outcome == Outcome::Lost ? figures.lost : figures.gaveUp);
-        figures.currentStreak = 0;
+        if (!game.level)
+            return;  // a friend's word: no streak
+        figures.currentStreak = game.outcome == Outcome::Won ? figures.currentStreak + 1 : 0;
+        figures.bestStreak = std::max(figures.bestStreak, figures.currentStreak);
     };
-    std::size_t start = 0;
-    for (std::size_t end; (end = record.find('\n', start)) != std::string_view::npos; start = end + 1) {
-        const std::string_view line = record.substr(start, end - start);
-        if (std::string(line) + "\n" == headerLine)
-            continue;
-        const auto game = parseLine(line);
-        if (!game) {
-            ++statistics.unreadableLines;
-            continue;
-        }
-        countGame(statistics.allLevels, *game);
-        if (game->level == level)
-            countGame(statistics.forLevel, *game);
-        if (game->outcome != Outcome::Won)
-            missed.push_back(game->word);
+    std::vector<std::string> missed;
+    for (const FinishedGame& game : read.games) {
+        countGame(statistics.allLevels, game);
+        if (game.level == level)
+            countGame(statistics.forLevel, game);
+        if (game.outcome != Outcome::Won)
+            missed.push_back(game.word);
     }
-    if (start < record.size())
-        ++statistics.unreadableLines;
-    for (auto word = missed.rbegin(); word != missed.rend() && statistics.lastMissedWords.size() < 10; ++word)
-        statistics.lastMissedWords.push_back(*word);
+    // Newest first, each word once, with its misses in the whole record.
+    for (auto word = missed.rbegin(); word != missed.rend() && statistics.lastMissedWords.size() < 10; ++word) {
+        const auto isWord = [&word](const std::string& other) { return sameWord(other, *word); };
+        if (std::any_of(missed.rbegin(), word, isWord))
+            continue;
+        const auto times = static_cast<std::size_t>(std::count_if(missed.begin(), missed.end(), isWord));
+        statistics.lastMissedWords.push_back({*word, times});
+    }
     return statistics;
+}
+
+// A word is missed when its last game, in any case of letters, was not won.
+std::vector<std::string> referenceMissedWords(const ReferenceRead& read)
+{
+    std::vector<std::string> missed;
+    for (auto game = read.games.rbegin(); game != read.games.rend(); ++game) {
+        const auto isWord = [&game](const FinishedGame& other) { return sameWord(other.word, game->word); };
+        if (game->outcome != Outcome::Won && std::none_of(read.games.rbegin(), game, isWord))
+            missed.push_back(game::toUpperAscii(game->word));
+    }
+    std::sort(missed.begin(), missed.end());
+    return missed;
 }
 
 std::optional<std::string> brokenLineRule(std::string_view record)
@@ -58,13 +111,18 @@ std::optional<std::string> brokenLineRule(std::string_view record)
     std::size_t start = 0;
     for (std::size_t end; (end = record.find('\n', start)) != std::string_view::npos; start = end + 1) {
         const std::string_view line = record.substr(start, end - start);
-        const auto game = parseLine(line);
-        if (!game)
-            continue;
-        if (formatLine(*game) != std::string(line) + "\n")
-            return "a line read is not written back the same: " + std::string(line);
-        if (!parseLine(std::string_view(formatLine(*game)).substr(0, line.size())))
-            return "a game written is not read back: " + std::string(line);
+        if (const auto game = parseLine(line)) {
+            if (formatLine(*game) != std::string(line) + "\n")
+                return "a line read is not written back the same: " + std::string(line);
+        }
+        // A line of six fields is written back with its topic.
+        if (const auto game = parseLine(line, LineForm::SixFields)) {
+            if (formatLine(*game) != std::string(line) + "\tany\n")
+                return "a line of six fields is not written back with topic any: " + std::string(line);
+            const std::string written = formatLine(*game);
+            if (parseLine(std::string_view(written).substr(0, written.size() - 1)) != game)
+                return "a game written is not read back: " + std::string(line);
+        }
     }
     return std::nullopt;
 }
@@ -87,9 +145,20 @@ std::optional<std::string> findBrokenRule(std::string_view record)
 {
     if (auto broken = brokenLineRule(record))
         return broken;
+    const ReferenceRead read = referenceRead(record);
+    const std::vector<std::string> missedWords = missedWordsOf(record);
+    if (missedWords != referenceMissedWords(read))
+        return std::string("the words missed differ from the reference's");
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, longestLine - 1, longestLine + 1}) {
+        MissedWordsReader reader;
+        for (std::size_t at = 0; at < record.size(); at += piece)
+            reader.add(record.substr(at, piece));
+        if (reader.finish() != missedWords)
+            return "the words missed change when the record comes in pieces of " + std::to_string(piece);
+    }
     for (const game::Level level : game::allLevels) {
         const Statistics whole = statisticsOf(record, level);
-        if (whole != referenceStatistics(record, level))
+        if (whole != referenceStatistics(read, level))
             return "the statistics differ from the reference's for " + std::string(game::keyOf(level));
         for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, longestLine - 1, longestLine + 1}) {
             StatisticsReader reader(level);
@@ -106,9 +175,9 @@ std::optional<std::string> findBrokenRule(std::string_view record)
             return "a level has more games than all levels together";
         if (whole.lastMissedWords.size() > missedWordsShown)
             return "more than ten missed words";
-        for (const std::string& word : whole.lastMissedWords) {
-            if (!game::isPlayableWord(word))
-                return "a missed word that could not be played: " + word;
+        for (const MissedWord& missed : whole.lastMissedWords) {
+            if (!game::isPlayableWord(missed.word) || missed.times == 0)
+                return "a missed word that could not be played or was never missed: " + missed.word;
         }
     }
     return std::nullopt;

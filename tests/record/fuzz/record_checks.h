@@ -10,7 +10,10 @@ namespace record::checks {
 
 // The first rule the record breaks, said in words; nullopt when it keeps them all:
 // - every line that parseLine() accepts is written back byte for byte by
-//   formatLine(), and every game formatLine() writes is accepted;
+//   formatLine(), a line of six fields with "\tany" after it, and every
+//   game formatLine() writes is accepted;
+// - the words missed are the same read whole and in pieces, and the same as
+//   a plain reference that looks back for each word's last game;
 // - the statistics of each level are the same for the record read whole and
 //   cut into pieces of any size, and the same as a plain reference that
 //   splits the record into lines and counts them one by one;
