@@ -64,7 +64,7 @@ std::string versionText()
         "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-enum class Option { WordList, CheckWords, Level, Statistics, Help, Version };
+enum class Option { WordList, CheckWords, Hints, Level, Statistics, Help, Version };
 
 // The game's options, each once: parsing and the help both read this table.
 struct KnownOption {
@@ -75,11 +75,14 @@ struct KnownOption {
     const char* description;
 };
 
-constexpr std::array<KnownOption, 6> options{{
+constexpr std::array<KnownOption, 7> options{{
     {Option::WordList, "word-list", 0, "FILE", "Play with the words in FILE."},
     {Option::CheckWords, "check-words", 0, "FILE",
      "Read FILE as the game reads a word list, report what it keeps and what it refuses and why, and exit. "
      "Needs no display."},
+    {Option::Hints, "hints", 0, nullptr,
+     "With --check-words, also print each word kept with its level, what kind of thing it is and its meaning "
+     "as the hints show it, one tab-separated line each."},
     {Option::Level, "level", 0, "LEVEL",
      "Play easy, medium, hard or all words for this run, without saving the choice; with --statistics, "
      "tell that level's figures."},
@@ -175,6 +178,7 @@ struct ParsedOptions {
     std::optional<QString> wordList;
     std::optional<QString> checkWords;
     std::optional<QString> level;
+    bool hints = false;
     bool statistics = false;
     bool help = false;
     bool version = false;
@@ -188,6 +192,9 @@ struct ParsedOptions {
             break;
         case Option::CheckWords:
             checkWords = value;
+            break;
+        case Option::Hints:
+            hints = true;
             break;
         case Option::Level:
             level = value;
@@ -285,6 +292,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return {CommandLineAction::ShowVersion, {}, versionText()};
     if (!parsed.positional.isEmpty())
         return usageError("unexpected argument '" + bytesOf(parsed.positional.constFirst()) + "'");
+    if (parsed.hints && !parsed.checkWords)
+        return usageError("--hints needs --check-words");
     if (parsed.wordList && parsed.checkWords)
         return usageError("--word-list and --check-words cannot be used together");
     if (parsed.statistics && (parsed.wordList || parsed.checkWords))
@@ -301,7 +310,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (parsed.statistics)
         return {CommandLineAction::ShowStatistics, {}, {}, level};
     if (parsed.checkWords)
-        return {CommandLineAction::CheckWords, bytesOf(*parsed.checkWords), {}};
+        return {CommandLineAction::CheckWords, bytesOf(*parsed.checkWords), {}, {}, parsed.hints};
     if (parsed.wordList)
         return {CommandLineAction::Play, bytesOf(*parsed.wordList), {}};
     return {CommandLineAction::Play, {}, {}, level};
@@ -335,7 +344,10 @@ int runWithoutWindow(const CommandLine& commandLine, game::Level savedLevel)
             sayUnreadable(file, check.openError);
             return 2;
         }
-        std::cout << words::formatReport(file.native(), check) << std::flush;
+        std::cout << words::formatReport(file.native(), check);
+        if (commandLine.withHints)
+            std::cout << words::hintLinesOf(file);
+        std::cout << std::flush;
         return words::exitStatusOf(check);
     }
     case CommandLineAction::ShowStatistics:
