@@ -63,11 +63,11 @@ constexpr std::array<std::string_view, 45> kindsOfThing{
 };
 
 // Words that only join the words that tell something, sorted.
-constexpr std::array<std::string_view, 64> joiningWords{
+constexpr std::array<std::string_view, 63> joiningWords{
     "a", "about", "an", "and", "any", "are", "as", "at", "be", "been", "being", "but", "by", "especially",
     "for", "from", "has", "have", "he", "her", "him", "his", "if", "in", "into", "is", "it", "its", "manner",
     "my", "not", "of", "on", "one", "or", "other", "our", "she", "so", "some", "someone", "something", "such",
-    "than", "that", "the", "their", "them", "they", "this", "to", "used", "very", "was", "way", "we", "were",
+    "than", "that", "the", "their", "them", "they", "this", "to", "very", "was", "way", "we", "were",
     "when", "where", "which", "who", "with", "you", "your",
 };
 
