@@ -190,6 +190,32 @@ INSTANTIATE_TEST_SUITE_P(
                   {"It is a word that tells how, when or where.", ""}}),
     caseName);
 
+TEST(SensitiveSynsets, AreReadFromTheirLinesInOrder)
+{
+    using Synsets = std::vector<dictionary::wndb::SynsetAddress>;
+    EXPECT_EQ(dictionary::parseSensitiveSynsets("# offset\tpos\tlemma\treason\n"
+                                                "00844254\tn\tsexual_activity\ta reason\n"
+                                                "\n"
+                                                "01234567\tv\tverb\ta reason\r\n"
+                                                "00000010\tn\tfirst\n"
+                                                "0000000x\tn\tnot a number\n"
+                                                "00000011\ta\tan adjective has no hypernyms\n"
+                                                "1234567890\tn\ttoo long\n"
+                                                "\tn\tno offset\n"
+                                                "00000012 n no tabs\n"
+                                                "00000013\tn"),
+              (Synsets{{PartOfSpeech::Noun, 10}, {PartOfSpeech::Noun, 13}, {PartOfSpeech::Noun, 844254},
+                       {PartOfSpeech::Verb, 1234567}}));
+}
+
+TEST(SensitiveSynsets, BuiltIntoTheLibraryAreThoseOfTheRepositorysFile)
+{
+    const auto builtIn = dictionary::sensitiveSynsets();
+    EXPECT_FALSE(builtIn.empty());
+    EXPECT_EQ(std::vector(builtIn.begin(), builtIn.end()),
+              dictionary::parseSensitiveSynsets(support::contentOf(SENSITIVE_SYNSETS_FILE)));
+}
+
 TEST(Details, NeverShowASensitiveSense)
 {
     dictionary::Dictionary database(dictionary::fixture::memoryOpener(senseDatabase(false)));
