@@ -48,22 +48,12 @@ constexpr std::size_t maxHypernymsVisited = 256;
 // The name of the file of tag counts, cntlist(5).
 constexpr std::string_view tagCountFileName = "cntlist.rev";
 
-std::string lowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 // The number (1, 2, ...) of lemma among the synset's words, compared in
 // lower case; 0 when the synset does not hold it.
 unsigned wordNumberOf(const std::string& lemma, const wndb::SynsetLinks& synset)
 {
     for (std::size_t word = 0; word < synset.words.size(); ++word) {
-        if (lowerCase(synset.words[word].word) == lemma)
+        if (wndb::lowerCase(synset.words[word].word) == lemma)
             return static_cast<unsigned>(word + 1);
     }
     return 0;
@@ -296,7 +286,7 @@ struct Dictionary::Files {
                     continue;
                 const auto target = linksAt(pointer.target);
                 if (target && pointer.targetWord >= 1 && pointer.targetWord <= target->words.size())
-                    appendNew(related, lowerCase(target->words[pointer.targetWord - 1].word));
+                    appendNew(related, wndb::lowerCase(target->words[pointer.targetWord - 1].word));
             }
         }
     }

@@ -81,16 +81,6 @@ std::string_view withoutSyntacticMarker(std::string_view word)
     return word;
 }
 
-std::string lowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 // The part of speech of a pointer's pos field: n, v, a, s or r.
 std::optional<PartOfSpeech> partOfSpeechOfType(std::string_view type)
 {
@@ -325,18 +315,23 @@ std::vector<std::string_view> parseExceptionLine(std::string_view line)
     return baseForms;
 }
 
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
 std::optional<std::string> indexSpelling(std::string_view word)
 {
     if (word.empty() || word.size() > maxWordBytes)
         return std::nullopt;
-    std::string spelling(word);
-    for (char& c : spelling) {
-        if (!game::isAsciiLetter(c))
-            return std::nullopt;
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return spelling;
+    if (!std::all_of(word.begin(), word.end(), game::isAsciiLetter))
+        return std::nullopt;
+    return lowerCase(word);
 }
 
 std::vector<std::string> detachedForms(std::string_view word, PartOfSpeech partOfSpeech)

@@ -116,6 +116,10 @@ std::optional<std::uint64_t> parseTagCount(std::string_view line);
 // maxExceptionBaseForms; empty when the line has none.
 std::vector<std::string_view> parseExceptionLine(std::string_view line);
 
+// text with its letters A-Z in lower case, as the index and sense keys write
+// a lemma.
+std::string lowerCase(std::string_view text);
+
 // A word as the index spells it: letters a-z in either case become lower
 // case; nullopt for an empty word, a longer one than any lemma may be, or
 // one with any other character.
