@@ -45,6 +45,12 @@ void appendNew(std::vector<std::string>& forms, std::string form)
 // keeps a damaged database's cycles and webs from costing more.
 constexpr std::size_t maxHypernymsVisited = 256;
 
+// At most this many senses of a base form are read (WordNet's most is
+// 59, of the verb "break"), and at most this many words that its derivation
+// pointers lead to: bounds on what a damaged database costs.
+constexpr std::size_t maxSensesRead = 64;
+constexpr std::size_t maxDerivationsRead = 256;
+
 // The name of the file of tag counts, cntlist(5).
 constexpr std::string_view tagCountFileName = "cntlist.rev";
 
@@ -129,13 +135,13 @@ struct Dictionary::Files {
         return forms;
     }
 
-    // The synsets of baseForm in the index, most frequent first; empty when
-    // the index has no such line.
+    // The first maxSensesRead synsets of baseForm in the index, most
+    // frequent first; empty when the index has no such line.
     std::vector<std::uint64_t> synsetsOf(const std::string& baseForm, PartOfSpeech partOfSpeech)
     {
         LineReader* index = reader(partOfSpeech, FileKind::Index);
         const auto line = index ? index->findLine(baseForm) : std::nullopt;
-        auto indexLine = line ? wndb::parseIndexLine(*line, partOfSpeech, maxLineBytes) : std::nullopt;
+        auto indexLine = line ? wndb::parseIndexLine(*line, partOfSpeech, maxSensesRead) : std::nullopt;
         return indexLine ? std::move(indexLine->synsetOffsets) : std::vector<std::uint64_t>{};
     }
 
@@ -219,17 +225,18 @@ struct Dictionary::Files {
     std::optional<Entry> entryOf(const std::string& baseForm, PartOfSpeech partOfSpeech,
                                  std::vector<std::uint64_t>& shownSynsets)
     {
+        // The first maxSensesPerEntry senses not sensitive, each shown when
+        // its gloss can be read.
         std::vector<std::uint64_t> synsets;
         Entry entry{partOfSpeech, baseForm, {}};
         for (const std::uint64_t offset : synsetsOf(baseForm, partOfSpeech)) {
-            if (entry.glosses.size() == maxSensesPerEntry)
+            if (synsets.size() == maxSensesPerEntry)
                 break;
             if (isSensitive({partOfSpeech, offset}))
                 continue;
-            if (const auto synset = synsetAt(offset, partOfSpeech)) {
+            synsets.push_back(offset);
+            if (const auto synset = synsetAt(offset, partOfSpeech))
                 entry.glosses.emplace_back(synset->gloss);
-                synsets.push_back(offset);
-            }
         }
         if (entry.glosses.empty() || std::all_of(synsets.begin(), synsets.end(), [&shownSynsets](std::uint64_t offset) {
                 return contains(shownSynsets, offset);
@@ -276,6 +283,7 @@ struct Dictionary::Files {
     // to its adjective or from an adjective to its noun ("natty" for "nattily").
     void addDerivedWords(const std::string& baseForm, PartOfSpeech partOfSpeech, std::vector<std::string>& related)
     {
+        std::size_t read = 0;
         for (const std::uint64_t offset : synsetsOf(baseForm, partOfSpeech)) {
             const auto synset = linksAt({partOfSpeech, offset});
             const unsigned wordNumber = synset ? wordNumberOf(baseForm, *synset) : 0;
@@ -284,6 +292,8 @@ struct Dictionary::Files {
             for (const wndb::Pointer& pointer : synset->pointers) {
                 if ((pointer.symbol != "+" && pointer.symbol != "\\") || pointer.sourceWord != wordNumber)
                     continue;
+                if (++read > maxDerivationsRead)
+                    return;
                 const auto target = linksAt(pointer.target);
                 if (target && pointer.targetWord >= 1 && pointer.targetWord <= target->words.size())
                     appendNew(related, wndb::lowerCase(target->words[pointer.targetWord - 1].word));
