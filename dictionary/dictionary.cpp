@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <utility>
 
@@ -50,6 +50,13 @@ constexpr std::size_t maxHypernymsVisited = 256;
 // pointers lead to: bounds on what a damaged database costs.
 constexpr std::size_t maxSensesRead = 64;
 constexpr std::size_t maxDerivationsRead = 256;
+
+struct AddressHash {
+    std::size_t operator()(const wndb::SynsetAddress& address) const noexcept
+    {
+        return std::hash<std::uint64_t>()(address.offset * 4 + static_cast<std::uint64_t>(address.partOfSpeech));
+    }
+};
 
 // The name of the file of tag counts, cntlist(5).
 constexpr std::string_view tagCountFileName = "cntlist.rev";
@@ -178,6 +185,12 @@ struct Dictionary::Files {
                     !contains(seen, pointer.target))
                     seen.push_back(pointer.target);
             }
+        }
+        // No synset above a sense that is not sensitive is sensitive either,
+        // once every one of them was seen.
+        if (!sensitive && seen.size() < maxHypernymsVisited) {
+            for (const wndb::SynsetAddress& above : seen)
+                sensitivity.emplace(above, false);
         }
         sensitivity.emplace(address, sensitive);
         return sensitive;
@@ -367,7 +380,7 @@ struct Dictionary::Files {
     std::array<Slot, wndb::partsOfSpeech.size() * 3> slots;
     bool tagCountsTried = false;
     std::optional<LineReader> tagCounts;
-    std::map<wndb::SynsetAddress, bool> sensitivity;
+    std::unordered_map<wndb::SynsetAddress, bool, AddressHash> sensitivity;
 };
 
 std::string_view nameOf(PartOfSpeech partOfSpeech) noexcept
