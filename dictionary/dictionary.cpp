@@ -51,6 +51,10 @@ constexpr std::size_t maxHypernymsVisited = 256;
 constexpr std::size_t maxSensesRead = 64;
 constexpr std::size_t maxDerivationsRead = 256;
 
+// The forms of at most this many words of glosses are kept: a few hundred
+// kilobytes, whatever a long run of lookups asks.
+constexpr std::size_t maxFormsKept = 4096;
+
 struct AddressHash {
     std::size_t operator()(const wndb::SynsetAddress& address) const noexcept
     {
@@ -260,15 +264,20 @@ struct Dictionary::Files {
     }
 
     // The word and every base form the morphology gives it in any part of
-    // speech, whether the index has it or not.
-    std::vector<std::string> formsOf(const std::string& word)
+    // speech, whether the index has it or not.  Kept for the next words of
+    // the glosses, which share most of their words ("a", "of", "the").
+    const std::vector<std::string>& formsOf(const std::string& word)
     {
+        if (const auto known = formsKnown.find(word); known != formsKnown.end())
+            return known->second;
+        if (formsKnown.size() == maxFormsKept)
+            formsKnown.clear();
         std::vector<std::string> forms{word};
         for (const PartOfSpeech partOfSpeech : wndb::partsOfSpeech) {
             for (auto& form : candidates(word, partOfSpeech))
                 appendNew(forms, std::move(form));
         }
-        return forms;
+        return formsKnown.emplace(word, std::move(forms)).first->second;
     }
 
     // What a hint must not show of a secret word: the words related to it.
@@ -363,7 +372,7 @@ struct Dictionary::Files {
         // word of a sound database, and nothing worth the risk in a damaged one.
         if (!spelling)
             return true;
-        const auto forms = formsOf(*spelling);
+        const auto& forms = formsOf(*spelling);
         return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
             return contains(secret.related, form) ||
                    std::any_of(secret.stems.begin(), secret.stems.end(),
@@ -381,6 +390,7 @@ struct Dictionary::Files {
     bool tagCountsTried = false;
     std::optional<LineReader> tagCounts;
     std::unordered_map<wndb::SynsetAddress, bool, AddressHash> sensitivity;
+    std::unordered_map<std::string, std::vector<std::string>> formsKnown;
 };
 
 std::string_view nameOf(PartOfSpeech partOfSpeech) noexcept

@@ -312,7 +312,8 @@ TEST(HintsOfEveryListedWord, NeverShowARelatedWord)
     }
     ASSERT_GT(lists, 0U) << "no word list in " << WORD_LISTS_FOLDER;
     // Every word of every list asks for many lines: the files are read into
-    // memory once, so that the test takes a minute at most under the sanitizers.
+    // memory once, so that the test takes seconds, and under a minute under
+    // the sanitizers.
     dictionary::fixture::Files files;
     for (const auto& file : std::filesystem::directory_iterator(installed))
         files[file.path().filename().string()] = support::contentOf(file.path());
