@@ -1,6 +1,9 @@
-// The hints of words of a small database written by the test: the kind of
-// thing and the masked meaning of the most frequent sense that shows
-// something, and none without an entry or without a dictionary.
+// The hints of words of small databases written by the test: the kind of
+// thing and the masked meaning of the most frequent sense the game may show
+// (by tag counts, never a proper noun's nor a sensitive one), its related
+// words masked and a sense left with too little passed over; none without
+// an entry or without a dictionary.  Also the sensitive synsets built into
+// the library, and the details that never show them.
 
 #include "dictionary/dictionary.h"
 #include "dictionary/sensitive_senses.h"
