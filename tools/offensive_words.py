@@ -1,71 +1,78 @@
 #!/usr/bin/env python3
-"""The words that no word list of the game may hold: slurs and obscenities.
+"""The words that no word list of the game may hold: slurs, obscenities and
+words for sexual acts, the genitals and excretion.
 
-A word is excluded when any of three sources names it:
+A word is left out when one of these sources names it:
 
   naughty-words  the English list of the npm package `naughty-words` (its
                  en.json; licence CC-BY-4.0), single words of letters only;
-  wordnet        every word that the WordNet 3.0 database marks, in any of its
-                 senses, with a domain-of-usage pointer (";u" in wndb(5)) to a
-                 synset of "ethnic slur", "obscenity", "vulgarism" or
-                 "disparagement";
+  cuss           the npm package `cuss` (licence MIT), only the single words
+                 it rates 2, "likely used as a profanity"; its ratings 0 and
+                 1 name words such as "african" and "addict";
+  wordnet        every word whose most frequent sense (the one tagged most
+                 often in cntlist.rev, across parts of speech) WordNet 3.0
+                 marks with a domain-of-usage pointer (";u" in wndb(5)) to
+                 "ethnic slur", "obscenity", "vulgarism" or "disparagement";
+                 "queen" and "spade", whose marked sense is a rare one, stay;
   repository     words/data/excluded_words.tsv, kept in this repository for
-                 what both miss: one word, a tab and the reason, a line.
+                 what the others miss: one word, a tab and the reason, a line;
+  sensitive      every word all of whose senses lie under a synset of
+                 dictionary/data/sensitive_synsets.tsv (sexual activity,
+                 the genitals, prostitution, excretion) by hypernym pointers;
+  derived        every word that WordNet's derivation pointers ("+", a
+                 lexical pointer from one word to another) lead to from a
+                 word that one of the sources above names ("penile" from
+                 "penis"), from the marked sense only for the wordnet source;
+                 the pointers go both ways, so only a word at least as long
+                 as the one named counts as built on it ("hook" is not built
+                 on "hooker", it is what "hooker" is built on).
 
-A word is excluded too when one of its base forms is, as WordNet's morphology
-finds them (morphy(7WN): the exception lists *.exc, and the suffix rules of a
-part of speech where they give a lemma of that part of speech), so that
-"slurs" goes with "slur".  A word that WordNet marks goes with its
-inflections in the marked part of speech only: "sobs" with the noun "sob",
-but not "sobbing", which only the verb gives.
+A word goes with its base forms too, as WordNet's morphology finds them
+(morphy(7WN): the exception lists *.exc, and the suffix rules of a part of
+speech where they give a lemma of that part of speech), so that "slurs" goes
+with "slur"; a word named in one part of speech only (wordnet, derived) takes
+its inflections in that part of speech only.
+
+words/data/allowed_words.tsv (word, tab, reason) names the words that a
+source would remove wrongly ("kumquat" from cuss, "tool" from naughty-words):
+they stay, with their inflections, and lead to no derived word.
 
 As a filter it reads words, one a line, and writes those that are not
-excluded, in the order read; what it left out, by source, goes to standard
-error.  It fails (status 1) when a source cannot be read or gives no word, so
-that a missing package cannot quietly let every word through.
+excluded, in the order read; what it left out, by source, and what the allow
+file kept go to standard error (every word with --report FILE).  It fails
+(status 1) when a source cannot be read or gives no word, so that a missing
+package cannot quietly let every word through.
 
-Needs the npm package installed outside the repository and Debian's
+Needs the npm packages installed outside the repository and Debian's
 wordnet-base:
 
-    mkdir -p /tmp/naughty && npm install --prefix /tmp/naughty naughty-words
-    tools/offensive_words.py --naughty-words /tmp/naughty/node_modules/naughty-words \\
+    mkdir -p /tmp/wordsrc && npm install --prefix /tmp/wordsrc naughty-words@1.2.0 cuss@2.2.0
+    tools/offensive_words.py --packages /tmp/wordsrc/node_modules \\
         < words/data/HangWordList.txt > /tmp/kept.txt
 """
 
 import argparse
 import json
-import os
 import re
 import sys
 from pathlib import Path
 
+from wordnet_database import PARTS_OF_SPEECH, SourceError, WordNet
+
 REPOSITORY = Path(__file__).resolve().parent.parent
 REPOSITORY_LIST = REPOSITORY / "words" / "data" / "excluded_words.tsv"
+ALLOW_LIST = REPOSITORY / "words" / "data" / "allowed_words.tsv"
+SENSITIVE_SYNSETS = REPOSITORY / "dictionary" / "data" / "sensitive_synsets.tsv"
+COMMITTED = {"excluded": REPOSITORY_LIST, "allowed": ALLOW_LIST, "sensitive": SENSITIVE_SYNSETS}
 
 # The noun synsets whose domain-of-usage members are offensive, found by lemma.
 OFFENSIVE_USAGE_LEMMAS = ("ethnic_slur", "obscenity", "vulgarism", "disparagement")
-# WordNet's parts of speech: the names of their files, and the letters of
-# wndb(5)'s ss_type and pointers (an adjective satellite "s" counts as "a").
-PARTS_OF_SPEECH = {"n": "noun", "v": "verb", "a": "adj", "r": "adv"}
-# morphy(7WN)'s detachment rules: an ending and what replaces it.
-SUFFIX_RULES = {
-    "n": (("s", ""), ("ses", "s"), ("xes", "x"), ("zes", "z"), ("ches", "ch"), ("shes", "sh"),
-          ("men", "man"), ("ies", "y")),
-    "v": (("s", ""), ("ies", "y"), ("es", "e"), ("es", ""), ("ed", "e"), ("ed", ""), ("ing", "e"), ("ing", "")),
-    "a": (("er", ""), ("est", ""), ("er", "e"), ("est", "e")),
-    "r": (),
-}
+# cuss's rating of words "likely" used as a profanity.
+CUSS_PROFANE = 2
 
-SOURCES = ("naughty-words", "wordnet", "repository")
+SOURCES = ("naughty-words", "cuss", "wordnet", "repository", "sensitive", "derived")
 PLAIN_WORD = re.compile(r"[a-z]+")
-
-
-class SourceError(Exception):
-    pass
-
-
-def wordnet_folder():
-    return Path(os.environ.get("WNSEARCHDIR") or "/usr/share/wordnet")
+ANY_PART_OF_SPEECH = None
 
 
 def naughty_words(package_folder):
@@ -81,165 +88,218 @@ def naughty_words(package_folder):
     return words
 
 
-def data_lines(path):
-    """The synset lines of a wndb(5) data file: every line but the licence's, which start with two spaces."""
-    with open(path, encoding="utf-8", errors="replace") as file:
-        for line in file:
-            if not line.startswith("  "):
-                yield line
-
-
-def parse_synset(line):
-    """(offset, part of speech, lemmas, pointers) of a data line; pointers as
-    (symbol, offset, part of speech, source word number)."""
-    fields = line.split(" | ", 1)[0].split()
-    offset = fields[0]
-    part_of_speech = "a" if fields[2] == "s" else fields[2]
-    word_count = int(fields[3], 16)
-    # An adjective's lemma may carry its syntactic marker, as in "galore(ip)".
-    lemmas = [re.sub(r"\(.*\)$", "", fields[4 + 2 * i]).lower() for i in range(word_count)]
-    at = 4 + 2 * word_count
-    pointer_count = int(fields[at])
-    pointers = []
-    for i in range(pointer_count):
-        symbol, target, pos, source_target = fields[at + 1 + 4 * i: at + 5 + 4 * i]
-        pointers.append((symbol, target, pos, int(source_target[:2], 16)))
-    return offset, part_of_speech, lemmas, pointers
-
-
-def wordnet_offensive_words(folder):
-    """(word, part of speech) of every sense marked with a domain of usage among OFFENSIVE_USAGE_LEMMAS."""
+def cuss_words(package_folder):
+    """The single words that the package rates CUSS_PROFANE.  Its index.js is
+    one object literal, a key and its rating a line: `  abbo: 1,` or `  'a b': 2,`."""
+    index = Path(package_folder) / "index.js"
     try:
-        domains = set()
-        for line in data_lines(folder / "data.noun"):
-            offset, _, lemmas, _ = parse_synset(line)
-            if any(lemma in OFFENSIVE_USAGE_LEMMAS for lemma in lemmas):
-                domains.add(offset)
-        words = set()
-        for name in PARTS_OF_SPEECH.values():
-            for line in data_lines(folder / f"data.{name}"):
-                _, part_of_speech, lemmas, pointers = parse_synset(line)
-                for symbol, target, target_part_of_speech, source in pointers:
-                    if symbol == ";u" and target_part_of_speech == "n" and target in domains:
-                        # Source word 0 means the whole synset carries the pointer.
-                        marked = lemmas if source == 0 else [lemmas[source - 1]]
-                        words.update((lemma, part_of_speech) for lemma in marked)
+        text = index.read_text(encoding="utf-8")
     except OSError as error:
-        raise SourceError(f"cannot read the WordNet database in {folder}: {error}") from error
-    words = {(word, part_of_speech) for word, part_of_speech in words if PLAIN_WORD.fullmatch(word)}
+        raise SourceError(f"cannot read {index}: {error}") from error
+    ratings = re.findall(r"^\s*'?([^':\n]+)'?: ([0-9]),?$", text, re.MULTILINE)
+    words = {word for word, rating in ratings if int(rating) == CUSS_PROFANE and PLAIN_WORD.fullmatch(word)}
     if not words:
-        raise SourceError(f"the WordNet database in {folder} marks no word as offensive")
+        raise SourceError(f"{index} rates no single word {CUSS_PROFANE}")
     return words
 
 
-def repository_words(path=REPOSITORY_LIST):
-    """The committed list: word, tab, reason; lines starting with '#' are comments."""
-    words = set()
+def tab_separated(path, fields):
+    """The lines of a committed list, split at tabs into `fields` non-empty
+    fields; lines starting with '#' are comments."""
+    rows = []
     try:
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             if not line or line.startswith("#"):
                 continue
-            word, _, reason = line.partition("\t")
-            if not PLAIN_WORD.fullmatch(word) or not reason.strip():
-                raise SourceError(f"{path}:{number}: expected a lower-case word, a tab and a reason")
-            words.add(word)
+            row = line.split("\t")
+            if len(row) != fields or not all(value.strip() for value in row):
+                raise SourceError(f"{path}:{number}: expected {fields} fields separated by tabs")
+            rows.append(row)
     except OSError as error:
         raise SourceError(f"cannot read {path}: {error}") from error
-    if not words:
-        raise SourceError(f"{path} holds no word")
+    if not rows:
+        raise SourceError(f"{path} holds nothing")
+    return rows
+
+
+def word_list(path):
+    """A committed list of words with reasons: word -> reason."""
+    words = {}
+    for number, (word, reason) in enumerate(tab_separated(path, 2), 1):
+        if not PLAIN_WORD.fullmatch(word):
+            raise SourceError(f"{path}: entry {number}: {word!r} is not a lower-case word")
+        words[word] = reason
     return words
 
 
-class Morphology:
-    """A word's base forms, each with its part of speech, as morphy(7WN) finds them."""
+def sensitive_roots(path):
+    """(part of speech, offset) of each synset of the committed list:
+    offset, part of speech, first lemma, reason."""
+    return {(part_of_speech, offset) for offset, part_of_speech, _, _ in tab_separated(path, 4)}
 
-    def __init__(self, folder):
-        self.lemmas = {}
-        self.exceptions = {}
-        try:
-            for letter, name in PARTS_OF_SPEECH.items():
-                with open(folder / f"index.{name}", encoding="utf-8", errors="replace") as file:
-                    self.lemmas[letter] = {line.split(" ", 1)[0] for line in file if not line.startswith("  ")}
-                exceptions = self.exceptions[letter] = {}
-                with open(folder / f"{name}.exc", encoding="utf-8", errors="replace") as file:
-                    for line in file:
-                        inflected, *bases = line.split()
-                        exceptions.setdefault(inflected, set()).update(bases)
-        except OSError as error:
-            raise SourceError(f"cannot read the WordNet database in {folder}: {error}") from error
 
-    def is_lemma(self, word):
-        return any(word in lemmas for lemmas in self.lemmas.values())
-
-    def base_forms(self, word):
-        forms = set()
-        for letter in PARTS_OF_SPEECH:
-            forms.update((base, letter) for base in self.exceptions[letter].get(word, ()))
-            for ending, replacement in SUFFIX_RULES[letter]:
-                if word.endswith(ending) and len(word) > len(ending):
-                    base = word[: -len(ending)] + replacement
-                    if base in self.lemmas[letter]:
-                        forms.add((base, letter))
-        return forms
+def wordnet_offensive_senses(wordnet):
+    """(word, part of speech) -> the synsets in which WordNet marks the word
+    with a domain of usage among OFFENSIVE_USAGE_LEMMAS."""
+    domains = {offset for (letter, offset), synset in wordnet.synsets.items()
+               if letter == "n" and any(lemma in OFFENSIVE_USAGE_LEMMAS for lemma in synset.lemmas)}
+    marked = {}
+    for synset in wordnet.synsets.values():
+        for pointer in synset.pointers:
+            if pointer.symbol == ";u" and pointer.part_of_speech == "n" and pointer.offset in domains:
+                # Source word 0 means the whole synset carries the pointer.
+                words = synset.lemmas if pointer.source == 0 else [synset.lemmas[pointer.source - 1]]
+                for word in words:
+                    marked.setdefault((word, synset.part_of_speech), []).append(synset)
+    if not marked:
+        raise SourceError("the WordNet database marks no word as offensive")
+    return marked
 
 
 class Exclusions:
-    """Every source's words, and which source excludes a word."""
+    """Every source's words, the allow file, and which source excludes a word."""
 
-    def __init__(self, naughty_words_package, wordnet=None):
-        wordnet = wordnet or wordnet_folder()
-        self.naughty_words = naughty_words(naughty_words_package)
-        self.wordnet_senses = wordnet_offensive_words(wordnet)
-        self.wordnet_words = {word for word, _ in self.wordnet_senses}
-        self.repository_words = repository_words()
-        self.morphology = Morphology(wordnet)
+    def __init__(self, packages_folder, wordnet=None, data=None):
+        """packages_folder: the node_modules folder holding the npm packages;
+        None to leave their sources out, as the tests of the committed lists
+        do.  data: where the committed lists are, as a dictionary of the
+        paths of the repository list, the allow list and the sensitive
+        synsets; the repository's own files when None."""
+        data = data or COMMITTED
+        self.wordnet = wordnet or WordNet()
+        self.allowed = word_list(data["allowed"])
+        self.repository = word_list(data["excluded"])
+        # (word, part of speech or ANY_PART_OF_SPEECH) -> (source, the synsets
+        # its derived words are taken from, the word it was derived from)
+        self.named = {}
+        # An allowed word that a source names, with the source: for the report.
+        self.allowed_named = {}
+        if packages_folder is not None:
+            self._name(naughty_words(Path(packages_folder) / "naughty-words"), "naughty-words")
+            self._name(cuss_words(Path(packages_folder) / "cuss"), "cuss")
+        for (word, letter), synsets in wordnet_offensive_senses(self.wordnet).items():
+            marked = {synset.offset for synset in synsets}
+            sense = self.wordnet.most_frequent_sense(word)
+            if sense and sense[0] == letter and sense[2].offset in marked:
+                self._name([word], "wordnet", letter, synsets)
+        self._name(self.repository, "repository")
+        self._name(self.all_senses_sensitive(sensitive_roots(data["sensitive"])), "sensitive")
+        for (word, letter), (source, synsets, _) in list(self.named.items()):
+            if synsets is None:
+                synsets = [synset for _, _, synset in self.wordnet.sense_list(
+                    word, PARTS_OF_SPEECH if letter is ANY_PART_OF_SPEECH else (letter,))]
+            for derived in sorted(self.wordnet.derived_words(word, synsets)):
+                # A shorter word is the one this word is built on ("hook" for
+                # "hooker"), not a word built on it.
+                if len(derived[0]) >= len(word) and derived[0] != word and not self._named_as(*derived):
+                    self._name([derived[0]], "derived", derived[1], None, word)
 
-    def source_of(self, word):
-        """The first source in SOURCES that names the word or one of its base forms, else None."""
+    def _name(self, words, source, part_of_speech=ANY_PART_OF_SPEECH, synsets=None, origin=None):
+        for word in words:
+            if word in self.allowed:
+                self.allowed_named.setdefault(word, source)
+            elif (word, ANY_PART_OF_SPEECH) not in self.named and (word, part_of_speech) not in self.named:
+                # The first source to name a word is the one reported.
+                self.named[(word, part_of_speech)] = (source, synsets, origin)
+
+    def _named_as(self, word, part_of_speech):
+        """The entry naming the word in that part of speech (any when None), or None."""
+        entry = self.named.get((word, ANY_PART_OF_SPEECH))
+        if entry or part_of_speech is ANY_PART_OF_SPEECH:
+            return entry or next((self.named[(word, letter)] for letter in PARTS_OF_SPEECH
+                                  if (word, letter) in self.named), None)
+        return self.named.get((word, part_of_speech))
+
+    def all_senses_sensitive(self, roots):
+        under = self.wordnet.subtree_offsets(roots)
+        return {word for word in self.wordnet.lemmas()
+                if all(under((letter, synset.offset)) for letter, _, synset in self.wordnet.sense_list(word))}
+
+    def why(self, word):
+        """(source, the word named, what it was derived from or None) that
+        excludes the word, else None; an allowed word is never excluded."""
         word = word.lower()
-        bases = self.morphology.base_forms(word)
-        base_words = {base for base, _ in bases}
-        if word in self.naughty_words or base_words & self.naughty_words:
-            return "naughty-words"
-        if word in self.wordnet_words or bases & self.wordnet_senses:
-            return "wordnet"
-        if word in self.repository_words or base_words & self.repository_words:
-            return "repository"
+        if word in self.allowed:
+            return None
+        entry = self._named_as(word, ANY_PART_OF_SPEECH)
+        if entry:
+            return entry[0], word, entry[2]
+        for base, letter in sorted(self.wordnet.base_forms(word)):
+            if base in self.allowed:
+                continue
+            entry = self._named_as(base, letter)
+            if entry:
+                return entry[0], base, entry[2]
         return None
 
+    def allowed_source(self, word):
+        """The source that would have removed the word but for the allow file, else None."""
+        word = word.lower()
+        forms = [word] + sorted(base for base, _ in self.wordnet.base_forms(word))
+        return next((self.allowed_named[form] for form in forms if form in self.allowed_named), None)
 
-def report(removed, what):
-    """Per source: how many words were left out of `what`, and the first of them."""
-    for source in SOURCES:
-        words = removed.get(source, [])
-        sample = ", ".join(words[:12]) + (", ..." if len(words) > 12 else "")
-        print(f"{what}: {source} removed {len(words)}: {sample}", file=sys.stderr)
+    def source_of(self, word):
+        reason = self.why(word)
+        return reason[0] if reason else None
 
 
-def naughty_words_option(description):
-    """The folder of the npm package naughty-words, as the command line names it."""
+class Removals:
+    """What each source left out of one list, and what the allow file kept in it."""
+
+    def __init__(self, exclusions):
+        self.exclusions = exclusions
+        self.removed = {source: [] for source in SOURCES}
+        self.kept = []
+
+    def admits(self, word):
+        """True when no source excludes the word; either way it is recorded for the report."""
+        reason = self.exclusions.why(word)
+        if reason:
+            source, named, origin = reason
+            self.removed[source].append((word, f"{named} < {origin}" if origin else named))
+            return False
+        allowed_by = self.exclusions.allowed_source(word)
+        if allowed_by:
+            self.kept.append((word, allowed_by))
+        return True
+
+    def report(self, what, report_file=None):
+        for source in SOURCES:
+            words = [word for word, _ in self.removed[source]]
+            sample = ", ".join(words[:12]) + (", ..." if len(words) > 12 else "")
+            print(f"{what}: {source} removed {len(words)}: {sample}", file=sys.stderr)
+        kept = [word for word, _ in self.kept]
+        sample = ", ".join(kept[:12]) + (", ..." if len(kept) > 12 else "")
+        print(f"{what}: the allow file kept {len(kept)}: {sample}", file=sys.stderr)
+        if report_file:
+            with open(report_file, "a", encoding="utf-8") as file:
+                for source in SOURCES:
+                    file.writelines(f"{what}\tremoved\t{source}\t{word}\t{how}\n" for word, how in self.removed[source])
+                file.writelines(f"{what}\tkept\t{source}\t{word}\t{word}\n" for word, source in self.kept)
+
+
+def options(description):
+    """The command line: the folder of the npm packages, and where to report every word."""
     parser = argparse.ArgumentParser(description=description)
-    parser.add_argument("--naughty-words", required=True, metavar="FOLDER",
-                        help="the installed npm package naughty-words (the folder holding en.json)")
-    return parser.parse_args().naughty_words
+    parser.add_argument("--packages", required=True, metavar="FOLDER",
+                        help="the node_modules folder holding the npm packages (naughty-words, cuss, ...)")
+    parser.add_argument("--report", metavar="FILE",
+                        help="append every word left out and every word the allow file kept to FILE")
+    return parser.parse_args()
 
 
 def main():
-    naughty_words_package = naughty_words_option("Keeps the words, one a line, that no source names as offensive.")
+    arguments = options("Keeps the words, one a line, that no source names as offensive.")
     try:
-        exclusions = Exclusions(naughty_words_package)
+        removals = Removals(Exclusions(arguments.packages))
     except SourceError as error:
         print(f"offensive_words: {error}", file=sys.stderr)
         return 1
-    removed = {}
     for line in sys.stdin:
         word = line.rstrip("\r\n")
-        source = exclusions.source_of(word)
-        if source:
-            removed.setdefault(source, []).append(word)
-        else:
+        if removals.admits(word):
             sys.stdout.write(word + "\n")
-    report(removed, "standard input")
+    removals.report("standard input", arguments.report)
     return 0
 
 

@@ -19,6 +19,7 @@
 #include "startup/splash_window.h"
 #include "ui/toolkit.h"
 #include "window_fixture.h"
+#include "tests/support/event_timeout.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST(SplashScreenReader, NamesTheTitleAndPictureAndSaysLoadingOnceItShows)
         EXPECT_TRUE(child->accessibleDescription().isEmpty()) << child->objectName().toStdString();
     }
     splash.showCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash, test_support::eventTimeoutMs));
 
     auto* title = splash.findChild<QWidget*>(QStringLiteral("Label1"));
     EXPECT_EQ(accessible(title)->role(), QAccessible::StaticText);

@@ -15,7 +15,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 
-from desktop import Desktop, Failure, Game, GAME_TITLE, check  # noqa: E402
+from desktop import EVENT_TIMEOUT, Desktop, Failure, Game, GAME_TITLE, check  # noqa: E402
 
 import pyatspi  # noqa: E402  (reads the session bus address when first used)
 
@@ -63,7 +63,7 @@ class Reader:
                 continue
         return found
 
-    def wait_until(self, describe, look, expected, timeout=10.0):
+    def wait_until(self, describe, look, expected, timeout=EVENT_TIMEOUT):
         seen = []
 
         def matches():

@@ -1,6 +1,7 @@
 """A real X desktop for end-to-end tests: Xvfb with a window manager, the
 game started from a folder of its own, and a player's keys through xdotool."""
 
+import ctypes
 import os
 import shutil
 import signal
@@ -13,6 +14,44 @@ from pathlib import Path
 
 SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
 GAME_TITLE = " Tolly's Hang Pindle"
+
+# How long a test waits for something the game is to do (a window, a box,
+# its end): long enough that only a real fault runs out of it, on a slow
+# machine busy building, under the sanitizers too.  A test that measures how
+# long something took checks its own bound instead.
+EVENT_TIMEOUT = 60.0
+
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_the_test():
+    """Run in a child before it starts: the kernel kills it when the test's
+    process dies, however it dies (a time-out's SIGKILL included), and it
+    leads a process group of its own, which cleaning up kills whole."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+    os.setpgid(0, 0)
+
+
+def start(command, **popen_arguments):
+    """Starts a process that ends with the test: see _die_with_the_test."""
+    return subprocess.Popen(command, preexec_fn=_die_with_the_test, **popen_arguments)
+
+
+def stop(process, grace=5.0):
+    """Ends process and everything it started in its group: politely, then
+    by force after grace seconds."""
+    if process.poll() is None:
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+            process.wait(timeout=grace)
+        except (ProcessLookupError, subprocess.TimeoutExpired):
+            pass
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()
 
 
 class Failure(AssertionError):
@@ -42,7 +81,7 @@ class Desktop:
 
     def __enter__(self):
         read_end, write_end = os.pipe()
-        self._xvfb = subprocess.Popen(
+        self._xvfb = start(
             # -noreset: with no client left the server would reset, and a
             # client connecting just then (the window manager) would fail.
             ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
@@ -63,18 +102,14 @@ class Desktop:
         self.env["XDG_CONFIG_HOME"] = str(self.config_home)
         if self.scale_factor is not None:
             self.env["QT_SCALE_FACTOR"] = str(self.scale_factor)
-        self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+        self._wm = start(["openbox", "--sm-disable"], env=self.env,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait_for_window_manager()
         return self
 
     def __exit__(self, *exc):
         for process in (self._wm, self._xvfb):
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+            stop(process)
         shutil.rmtree(self.data_home, ignore_errors=True)
         shutil.rmtree(self.config_home, ignore_errors=True)
         return False
@@ -96,8 +131,7 @@ class Desktop:
         own.write_text(text)
 
     def _wait_for_window_manager(self):
-        # Generous: a machine busy building can take its time.
-        deadline = time.monotonic() + 60
+        deadline = time.monotonic() + EVENT_TIMEOUT
         while time.monotonic() < deadline:
             if self._wm.poll() is not None:
                 raise Failure(f"the window manager exited with status {self._wm.returncode}")
@@ -134,7 +168,7 @@ class Desktop:
         return Window(window_id, int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
                       int(values["Width"]), int(values["Height"]))
 
-    def wait_for(self, describe, find, timeout=10.0):
+    def wait_for(self, describe, find, timeout=EVENT_TIMEOUT):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             found = find()
@@ -143,7 +177,7 @@ class Desktop:
             time.sleep(0.05)
         raise Failure(f"timed out waiting for {describe}")
 
-    def wait_for_window(self, pattern, size=None, timeout=10.0):
+    def wait_for_window(self, pattern, size=None, timeout=EVENT_TIMEOUT):
         def find():
             for window in self.windows_named(pattern):
                 if size is None or (window.width, window.height) == size:
@@ -188,14 +222,14 @@ class Game:
         if word_list is not None:
             (self.folder / "HangWordList.txt").write_text(word_list)
         self.before = self._folder_state()
-        self.process = subprocess.Popen([str(self.program), *arguments], cwd=tempfile.gettempdir(), env=desktop.env,
+        self.process = start([str(self.program), *arguments], cwd=tempfile.gettempdir(), env=desktop.env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.started = time.monotonic()
 
     def _folder_state(self):
         return sorted((p.name, p.stat().st_size, p.stat().st_mtime_ns) for p in self.folder.iterdir())
 
-    def wait_for_exit(self, timeout=10.0, expected_status=0):
+    def wait_for_exit(self, timeout=EVENT_TIMEOUT, expected_status=0):
         """Waits for the program to end with expected_status; returns what it printed."""
         try:
             status = self.process.wait(timeout=timeout)
@@ -217,9 +251,7 @@ class Game:
         return False
 
     def cleanup(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGKILL)
-            self.process.wait()
+        stop(self.process, grace=0)
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
@@ -232,10 +264,19 @@ def on_buses_of_its_own(script):
     runtime = Path(tempfile.mkdtemp(prefix="hang-pindle-runtime-"))
     try:
         env = dict(os.environ, XDG_RUNTIME_DIR=str(runtime), HANG_PINDLE_OWN_BUSES="1")
-        return subprocess.run(["dbus-run-session", "--", sys.executable, script, *sys.argv[1:]],
-                              env=env).returncode
+        buses = start(["dbus-run-session", "--", sys.executable, script, *sys.argv[1:]], env=env)
+        try:
+            return buses.wait()
+        finally:
+            stop(buses)
     finally:
         shutil.rmtree(runtime, ignore_errors=True)
+
+
+if os.environ.get("HANG_PINDLE_OWN_BUSES"):
+    # Run again by on_buses_of_its_own: end with the bus session that runs
+    # this script, and so with the test, and so do the games it starts.
+    ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
 def run_check(checks, usage):

@@ -14,7 +14,7 @@ from contextlib import contextmanager
 from datetime import datetime, timezone
 from pathlib import Path
 
-from desktop import Desktop, Failure, Game, GAME_TITLE, check, is_centred, run_check
+from desktop import EVENT_TIMEOUT, Desktop, Failure, Game, GAME_TITLE, check, is_centred, run_check
 
 SPLASH_SIZE = (594, 506)
 MAIN_CLIENT_WIDTH = 508
@@ -22,16 +22,16 @@ TITLE_PATTERN = "^" + GAME_TITLE + "$"
 
 
 def wait_for_splash(desktop):
-    return desktop.wait_for_window(TITLE_PATTERN, SPLASH_SIZE, timeout=10)
+    return desktop.wait_for_window(TITLE_PATTERN, SPLASH_SIZE)
 
 
-def wait_for_main_window(desktop, timeout=10):
+def wait_for_main_window(desktop):
     def find():
         for window in desktop.windows_named(TITLE_PATTERN):
             if window.width == MAIN_CLIENT_WIDTH:
                 return window
         return None
-    return desktop.wait_for("the main window", find, timeout)
+    return desktop.wait_for("the main window", find)
 
 
 def wait_for_box(desktop, title):
@@ -106,7 +106,7 @@ def splash_first_then_main_window(desktop, program):
         check(3.0 <= waited <= 6.0, f"the main window came {waited:.1f} s after the splash, not about 4 s")
         check(is_centred(main), f"the main window is not centred: {main}")
         desktop.wait_for("the splash to hide", lambda: not any(
-            (w.width, w.height) == SPLASH_SIZE for w in desktop.windows_named(TITLE_PATTERN)), timeout=3)
+            (w.width, w.height) == SPLASH_SIZE for w in desktop.windows_named(TITLE_PATTERN)))
         desktop.activate(main)
         desktop.keys("ctrl+x")
         game.wait_for_exit()
@@ -165,7 +165,7 @@ def give_up_by_keys_then_no(desktop, program):
 def missing_word_list_ends_after_no_words(desktop, program):
     with Game(desktop, program, None) as game:
         splash = wait_for_splash(desktop)
-        box = desktop.wait_for_window("^NO WORDS!$", timeout=8)
+        box = desktop.wait_for_window("^NO WORDS!$")
         check(splash in desktop.windows_named(TITLE_PATTERN), "the splash left before the NO WORDS! box")
         check(not [w for w in desktop.windows_named(TITLE_PATTERN) if w.width == MAIN_CLIENT_WIDTH],
               "the main window showed although there are no words")
@@ -193,7 +193,7 @@ def closing_splash_early_ends_without_main_window(desktop, program):
     with Game(desktop, program, "pindle\n") as game:
         splash = wait_for_splash(desktop)
         desktop.close(splash)
-        game.wait_for_exit(timeout=5)
+        game.wait_for_exit()
         check(not [w for w in desktop.windows_named(TITLE_PATTERN) if w.width == MAIN_CLIENT_WIDTH],
               "a main window appeared after the splash was closed")
 
@@ -229,7 +229,7 @@ def unplayable_named_file_ends_after_no_words(desktop, program):
     with named_word_list("don't\n") as named, Game(desktop, program, BESIDE_PROGRAM + "\n",
                                                     ["--word-list", str(named)]) as game:
         wait_for_splash(desktop)
-        box = desktop.wait_for_window("^NO WORDS!$", timeout=8)
+        box = desktop.wait_for_window("^NO WORDS!$")
         desktop.activate(box)
         desktop.keys("Return")
         said = game.wait_for_exit(expected_status=1).splitlines()[-1]
@@ -241,10 +241,10 @@ def ends_without_a_window(desktop, program, arguments, why):
     """Starts the game with arguments it refuses: it must end with status 2
     and no window ever shown.  Returns what it printed."""
     with Game(desktop, program, BESIDE_PROGRAM + "\n", arguments) as game:
-        while game.still_running() and time.monotonic() - game.started < 5:
+        while game.still_running() and time.monotonic() - game.started < EVENT_TIMEOUT:
             check(not desktop.windows_named(TITLE_PATTERN), f"a window opened for {why}")
             time.sleep(0.02)
-        return game.wait_for_exit(timeout=1, expected_status=2)
+        return game.wait_for_exit(expected_status=2)
 
 
 def missing_named_file_exits_2_without_a_window(desktop, program):

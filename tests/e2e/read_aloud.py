@@ -19,7 +19,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "accessibility"))
 
 from desktop import Desktop, Game, GAME_TITLE, check, on_buses_of_its_own, run_check  # noqa: E402
-from e2e import RECORD_HEADER, answer_box, guess, wait_for_main_window, win_with  # noqa: E402
+from e2e import RECORD_HEADER, guess, wait_for_main_window, win_with  # noqa: E402
 from screen_reader import Reader, showing, walk  # noqa: E402
 
 import pyatspi  # noqa: E402
@@ -36,8 +36,7 @@ def spoken_game(desktop, program, word_list, arguments=()):
     desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     desktop.env["WNSEARCHDIR"] = str(FIXTURE_DICTIONARY)
     with Game(desktop, program, word_list, arguments) as game:
-        # Generous: a busy machine may take its time to bring the accessibility bridge up.
-        main = wait_for_main_window(desktop, timeout=30)
+        main = wait_for_main_window(desktop)
         desktop.activate(main)
         yield game, main, Reader(desktop)
 
@@ -62,7 +61,7 @@ def names_within(reader, role, title):
 
 def ask_hint(desktop, reader, expected):
     desktop.keys("ctrl+h")
-    reader.wait_until("the hint", reader.boxes, [("Hint", expected)], timeout=20)
+    reader.wait_until("the hint", reader.boxes, [("Hint", expected)])
     return desktop.wait_for_window("^Hint$")
 
 
@@ -117,14 +116,14 @@ def statistics_box_read_aloud(program, screenshot=None):
             reader.wait_until("the next game", reader.boxes, [])
             desktop.activate(main)
             desktop.keys("ctrl+t")
-            box = desktop.wait_for_window("^Statistics$", timeout=20)
+            box = desktop.wait_for_window("^Statistics$")
 
             def figures_and_bars():
                 names = names_within(reader, "dialog", "Statistics")
                 return ([name for name in names if name in FRAMES or name in FIGURES],
                         [name for name in names if name in BARS])
             reader.wait_until("the statistics read aloud", figures_and_bars,
-                              ([FRAMES[0], *FIGURES, FRAMES[1], *FIGURES], BARS), timeout=30)
+                              ([FRAMES[0], *FIGURES, FRAMES[1], *FIGURES], BARS))
             if screenshot:
                 desktop.screenshot(screenshot)
             desktop.activate(box)
@@ -151,7 +150,7 @@ def chosen_level_is_kept_for_the_next_run(program):
     is saved as it is chosen, and the next run plays easy words."""
     with Desktop() as desktop:
         with spoken_game(desktop, program, "pindle\n") as (game, main, reader):
-            reader.wait_until("the first run's level", lambda: level_played(reader), ["Playing all words"], timeout=30)
+            reader.wait_until("the first run's level", lambda: level_played(reader), ["Playing all words"])
             desktop.keys("alt+w")
             desktop.keys("e")
             reader.wait_until("the level chosen", lambda: level_played(reader), ["Playing easy words"])
@@ -160,8 +159,7 @@ def chosen_level_is_kept_for_the_next_run(program):
             desktop.keys("ctrl+x")
             game.wait_for_exit()
         with spoken_game(desktop, program, "pindle\n") as (game, main, reader):
-            reader.wait_until("the next run's level", lambda: level_played(reader), ["Playing easy words"],
-                              timeout=30)
+            reader.wait_until("the next run's level", lambda: level_played(reader), ["Playing easy words"])
             desktop.keys("ctrl+x")
             game.wait_for_exit()
         check(saved_level(desktop) == "easy", f"the level saved is now {saved_level(desktop)!r}")
@@ -172,7 +170,7 @@ def broken_settings_play_all_words(program):
         desktop.settings_file.parent.mkdir(parents=True)
         desktop.settings_file.write_bytes(b"\x00\xff[words\nlevel=\xfe\xfdeasy\x00\n\x80" * 8)
         with spoken_game(desktop, program, "pindle\n") as (game, main, reader):
-            reader.wait_until("the level played", lambda: level_played(reader), ["Playing all words"], timeout=30)
+            reader.wait_until("the level played", lambda: level_played(reader), ["Playing all words"])
             desktop.keys("ctrl+x")
             game.wait_for_exit()
 

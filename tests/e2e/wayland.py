@@ -22,7 +22,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "accessibility"))
 
-from desktop import Desktop, Failure, Game, check, run_check  # noqa: E402
+from desktop import Desktop, Failure, Game, check, on_buses_of_its_own, run_check, start, stop  # noqa: E402
 from screen_reader import Reader, showing, slot_names, walk  # noqa: E402
 
 import pyatspi  # noqa: E402
@@ -48,7 +48,7 @@ class Weston(Desktop):
         self.env.update(XDG_RUNTIME_DIR=str(runtime), WAYLAND_DISPLAY=SOCKET, XDG_DATA_HOME=str(self.data_home),
                         XDG_CONFIG_HOME=str(self.folder / "config"))
         self.log = open(self.folder / "weston.log", "wb")
-        self._weston = subprocess.Popen(
+        self._weston = start(
             ["weston", "--backend=headless-backend.so", f"--socket={SOCKET}", "--width=1280", "--height=1024",
              "--idle-time=0", "--no-config"],
             env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
@@ -61,12 +61,7 @@ class Weston(Desktop):
         return self
 
     def __exit__(self, *exc):
-        self._weston.terminate()
-        try:
-            self._weston.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            self._weston.kill()
-            self._weston.wait()
+        stop(self._weston)
         self.log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
         return False
@@ -111,13 +106,11 @@ def splash_hand_over_and_a_game(program):
         weston.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         reader = Reader(weston)
         with Game(weston, program, WORD + "\n") as game:
-            # Generous: a busy machine may take its time to bring the accessibility bridge up.
             reader.wait_until("the splash's title and picture", lambda: (reader.shown("label", "Hang Pindle"),
                                                                         reader.shown("image", "Pindle, grinning")),
-                              ([("label", "Hang Pindle", "")], [("image", "Pindle, grinning", "")]), timeout=30)
+                              ([("label", "Hang Pindle", "")], [("image", "Pindle, grinning", "")]))
             splash_seen = time.monotonic()
-            reader.wait_until("the main window's letter slots", reader.slots, slot_names("_" * len(WORD)),
-                              timeout=10)
+            reader.wait_until("the main window's letter slots", reader.slots, slot_names("_" * len(WORD)))
             waited = time.monotonic() - splash_seen
             check(3.0 <= waited <= 6.0, f"the main window came {waited:.1f} s after the splash, not about 4 s")
             reader.wait_until("the splash to hide", lambda: reader.shown("image", "Pindle, grinning"), [])
@@ -130,24 +123,12 @@ def splash_hand_over_and_a_game(program):
                 reader.wait_until(f"the slots after {letter.upper()}", reader.slots, slot_names(shown))
             answer(reader, "You are a WINNER", "OK")
             answer(reader, "Play Again?", "No")
-            output = game.wait_for_exit(timeout=10)
+            output = game.wait_for_exit()
         check(output == "", f"the game wrote to standard error or output on Wayland:\n{output}")
-
-
-def on_buses_of_its_own():
-    """Runs this script again on a session bus of its own, with a runtime
-    folder of its own for the accessibility bus's socket."""
-    runtime = Path(tempfile.mkdtemp(prefix="hang-pindle-runtime-"))
-    try:
-        env = dict(os.environ, XDG_RUNTIME_DIR=str(runtime), HANG_PINDLE_OWN_BUSES="1")
-        return subprocess.run(["dbus-run-session", "--", sys.executable, __file__, *sys.argv[1:]],
-                              env=env).returncode
-    finally:
-        shutil.rmtree(runtime, ignore_errors=True)
 
 
 if __name__ == "__main__":
     if "HANG_PINDLE_OWN_BUSES" not in os.environ:
-        sys.exit(on_buses_of_its_own())
+        sys.exit(on_buses_of_its_own(__file__))
     sys.exit(run_check({"splash_hand_over_and_a_game": splash_hand_over_and_a_game},
                        f"usage: {sys.argv[0]} splash_hand_over_and_a_game PROGRAM"))

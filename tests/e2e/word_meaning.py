@@ -65,12 +65,11 @@ def give_up_on_geese(desktop, program, dictionary_folder, look_at_box):
     desktop.env["WNSEARCHDIR"] = str(dictionary_folder)
     reader = Reader(desktop)
     with Game(desktop, program, "geese\n") as game:
-        desktop.activate(wait_for_main_window(desktop, timeout=20))
+        desktop.activate(wait_for_main_window(desktop))
         desktop.keys("ctrl+g")
         box = desktop.wait_for_window("^THE WORD$")
         desktop.activate(box)
-        # Generous: a busy machine may take its time to bring the accessibility bridge up.
-        reader.wait_until("the give-up box", reader.boxes, [("THE WORD", "GEESE")], timeout=30)
+        reader.wait_until("the give-up box", reader.boxes, [("THE WORD", "GEESE")])
         look_at_box(reader, box)
         answer_box(desktop, "THE WORD", "Return")
         answer_box(desktop, "Play Again?", "n")

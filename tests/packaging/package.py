@@ -24,7 +24,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 
-from desktop import Desktop, Failure, check, run_check  # noqa: E402
+from desktop import EVENT_TIMEOUT, Desktop, Failure, check, run_check, start, stop  # noqa: E402
 from e2e import MAIN_CLIENT_WIDTH, SPLASH_SIZE, TITLE_PATTERN, wait_for_splash  # noqa: E402
 
 PROGRAM_DIR = "lib/hang-pindle"
@@ -259,30 +259,28 @@ def play_through_launcher(prefix):
     try:
         with Desktop() as desktop:
             env = dict(desktop.env, PATH=f"{prefix / 'games'}:{desktop.env.get('PATH', '/usr/bin:/bin')}")
-            process = subprocess.Popen(["hang-pindle"], cwd=elsewhere, env=env,
+            process = start(["hang-pindle"], cwd=elsewhere, env=env,
                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
             try:
                 wait_for_splash(desktop)
                 main, no_words = desktop.wait_for("the main window or the NO WORDS! box",
-                                                  lambda: main_window_or_no_words(desktop), timeout=20)
+                                                  lambda: main_window_or_no_words(desktop))
                 check(no_words is None, "the game read no word list from its own folder (it said NO WORDS!)")
                 desktop.wait_for("the splash to hide", lambda: not any(
-                    (w.width, w.height) == SPLASH_SIZE for w in desktop.windows_named(TITLE_PATTERN)), timeout=3)
+                    (w.width, w.height) == SPLASH_SIZE for w in desktop.windows_named(TITLE_PATTERN)))
                 window_class = desktop.run("xprop", "-id", main.id, "WM_CLASS")
                 check(f'"{startup_wm_class}"' in window_class,
                       f"the menu entry's StartupWMClass {startup_wm_class!r} does not name the window: {window_class}")
                 desktop.activate(main)
                 desktop.keys("ctrl+x")
                 try:
-                    status = process.wait(timeout=10)
+                    status = process.wait(timeout=EVENT_TIMEOUT)
                 except subprocess.TimeoutExpired:
                     raise Failure("the game did not end on Ctrl+X")
                 check(status == 0, f"the game ended with status {status}: {process.stdout.read().decode()}")
                 check(not desktop.windows_named(TITLE_PATTERN), "a game window outlived the program")
             finally:
-                if process.poll() is None:
-                    process.kill()
-                    process.wait()
+                stop(process, grace=0)
     finally:
         shutil.rmtree(elsewhere, ignore_errors=True)
     after = sorted((p.name, p.stat().st_mtime_ns) for p in program_dir.iterdir())

@@ -30,8 +30,7 @@ def _box(desktop, title, name, main):
 
 def main_window_of(desktop):
     return desktop.wait_for("the main window",
-                            lambda: [w for w in desktop.windows_named(TITLE_PATTERN) if w.height > w.width],
-                            timeout=15)[0]
+                            lambda: [w for w in desktop.windows_named(TITLE_PATTERN) if w.height > w.width])[0]
 
 
 def every_box(desktop, program, on_main_window=None):

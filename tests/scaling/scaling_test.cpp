@@ -24,6 +24,7 @@
 #include "startup/splash_window.h"
 #include "ui/svg_picture.h"
 #include "window_fixture.h"
+#include "tests/support/event_timeout.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST(SplashScaling, PicturesAndBorderAreDrawnAtTheScreensDensity)
     splash.tmrNoose()->stop();
     splash.tmrVisible()->stop();
     splash.showCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash, test_support::eventTimeoutMs));
     splash.tmrNoose_Timer();
     expectDrawnAtDeviceDensity(splash.findChild<QWidget*>(QStringLiteral("Image1")), QStringLiteral(":/pindle.svg"));
     expectDrawnAtDeviceDensity(splash.Noose(0), QStringLiteral(":/noose.svg"));

@@ -6,6 +6,7 @@
 #include "message_recorder.h"
 #include "tests/support/temp_folder.h"
 #include "timer_tick.h"
+#include "tests/support/event_timeout.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -92,7 +93,7 @@ TEST_F(HandOver, MainWindowShowsCentredWithTheFocusInTheFieldAndTheSplashHides)
     // Within a pixel: an odd size cannot sit exactly on the middle.
     EXPECT_LE((mainWindow->geometry().center() - screen.center()).manhattanLength(), 1);
     EXPECT_LE((splash.geometry().center() - screen.center()).manhattanLength(), 1);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get(), test_support::eventTimeoutMs));
     EXPECT_EQ(QApplication::focusWidget(), mainWindow->findChild<QLineEdit*>(QStringLiteral("txtGuess")));
 }
 

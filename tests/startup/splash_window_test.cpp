@@ -3,6 +3,7 @@
 #include "startup/splash_window.h"
 
 #include "timer_tick.h"
+#include "tests/support/event_timeout.h"
 
 #include <QElapsedTimer>
 #include <QRect>
@@ -168,7 +169,7 @@ TEST(SplashWindow, HandOverComesFourSecondsAfterLoadInRealTime)
     splash.showCentred();
     QTest::qWait(1000);
     EXPECT_EQ(openedAfterMs, -1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openedAfterMs >= 0; }, 6000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openedAfterMs >= 0; }, test_support::eventTimeoutMs));
     EXPECT_GE(openedAfterMs, 3990);
     EXPECT_TRUE(allFramesAndLoadingShown);
 }

@@ -18,7 +18,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 
-from desktop import Failure, check, run_check  # noqa: E402
+from desktop import EVENT_TIMEOUT, Failure, check, run_check, start, stop  # noqa: E402
 
 REPORT_TAIL_PLAYABLE = "The game can play this list."
 REPORT_TAIL_UNPLAYABLE = 'The game cannot play this list: it holds no playable entry, so the game says "NO WORDS!".'
@@ -48,7 +48,7 @@ def run(program, *arguments, cwd, as_nobody=False):
     env = environment_in(cwd)
     prefix = AS_NOBODY if as_nobody else []
     result = subprocess.run([*prefix, str(Path(program).resolve()), *arguments], cwd=cwd, env=env,
-                            capture_output=True, timeout=30)
+                            capture_output=True, timeout=EVENT_TIMEOUT)
     return result.returncode, result.stdout.decode("utf-8", "replace"), result.stderr.decode("utf-8", "replace")
 
 
@@ -148,7 +148,7 @@ CHECK_WORDS_TABLE = [
      ["Entries kept: 1", '  line 2: a character other than a to z or A to Z: "\\x1b[31mred\\tink\\xff"'], ""),
     ("repeat_in_upper_case", b"apple\nApple\nbanana\nAPPLE\n", 0,
      ["Entries kept: 4", REPEATS + "2", REPORT_TAIL_PLAYABLE], ""),
-    ("kept_entries_by_level", b"world\nCreaky\nCORNCOB\nkiwi\nqwrtz\n", 0,
+    ("kept_entries_by_level", b"world\nHippo\nCORNCOB\nkiwi\nqwrtz\n", 0,
      ["Entries kept: 5", LEVELS, "  Easy: 1", "  Medium: 1", "  Hard: 1", "  in no level: 2", REPORT_TAIL_PLAYABLE],
      ""),
     ("nothing_playable", b"don't\n\nice cream\n", 1,
@@ -283,17 +283,15 @@ class RefusingX:
         subprocess.run(["xauth", "-q", "-f", str(cookies), "add", ":0", ".", "0123456789abcdef0123456789abcdef"],
                        check=True, stderr=subprocess.DEVNULL)
         read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-auth", str(cookies),
-                                        "-nolisten", "tcp"],
-                                       pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.server = start(["Xvfb", "-displayfd", str(write_end), "-auth", str(cookies), "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as display_number:
             self.display = ":" + display_number.readline().strip()
         return self
 
     def __exit__(self, *exc):
-        self.server.terminate()
-        self.server.wait(timeout=10)
+        stop(self.server)
         self.folder.cleanup()
         return False
 
@@ -304,14 +302,12 @@ def start_game(program, variables, seconds):
     standard error."""
     with tempfile.TemporaryDirectory(prefix="hang-pindle-no-display-") as folder:
         os.chmod(folder, 0o755)
-        process = subprocess.Popen([str(Path(program).resolve())], cwd=folder,
-                                   env=environment_in(folder, **variables),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        process = start([str(Path(program).resolve())], cwd=folder, env=environment_in(folder, **variables),
+                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         try:
             process.wait(timeout=seconds)
         except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+            stop(process, grace=0)
             return None, process.stderr.read().decode("utf-8", "replace")
         return process.returncode, process.stderr.read().decode("utf-8", "replace")
 
@@ -331,11 +327,11 @@ def no_display_table(program):
     ]
     failures = []
     for name, variables, why in rows:
-        status, err = start_game(program, variables, 30)
+        status, err = start_game(program, variables, EVENT_TIMEOUT)
         if (status, err) != (1, CANNOT_OPEN + why + "\n"):
             failures.append(f"{name}: status {status}, standard error {err!r}; wanted 1 and {CANNOT_OPEN + why!r}")
     with RefusingX() as refusing:
-        status, err = start_game(program, {"DISPLAY": refusing.display}, 30)
+        status, err = start_game(program, {"DISPLAY": refusing.display}, EVENT_TIMEOUT)
         wanted = f"{CANNOT_OPEN}could not connect to the X display '{refusing.display}'\n"
         if (status, err) != (1, wanted):
             failures.append(f"a_display_that_refuses: status {status}, standard error {err!r}; wanted 1 and {wanted!r}")

@@ -30,6 +30,7 @@
 #include "ui/settings.h"
 #include "words/built_in_lists.h"
 #include "window_fixture.h"
+#include "tests/support/event_timeout.h"
 
 namespace {
 
@@ -228,7 +229,8 @@ TEST_F(WindowTest, AfterAMenuClosesWithoutAChoiceTheNextLetterGoesIntoTheField)
             QTest::keyClick(menu, Qt::Key_Escape);
         else
             QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(-20, -20));
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; },
+                                     test_support::eventTimeoutMs));
         QTest::qWait(0);
 
         ASSERT_NE(window->focusWidget(), nullptr);

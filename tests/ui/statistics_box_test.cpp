@@ -18,6 +18,7 @@
 #include "ui/statistics_box.h"
 #include "ui/box_layout.h"
 #include "ui/twips.h"
+#include "tests/support/event_timeout.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct OpenBox {
         : box(std::make_unique<ui::StatisticsBox>(nullptr, statistics, game::Level::Easy, std::move(actions)))
     {
         box->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(box.get(), test_support::eventTimeoutMs));
     }
 
     ui::OutcomeChart* chart() const { return box->findChild<ui::OutcomeChart*>(); }

@@ -30,6 +30,7 @@
 #include "tests/dictionary/wndb_fixture.h"
 #include "ui/hang_person_window.h"
 #include "ui/toolkit.h"
+#include "tests/support/event_timeout.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST(InformationBoxes, OfferTheirDetailsAndStillAnswerEnterAndEsc)
                          (key == Qt::Key_Return ? "Enter" : "Esc"));
             const Answer answer = showAndPlay(message, [&](QMessageBox& box) {
                 box.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&box, test_support::eventTimeoutMs));
                 EXPECT_EQ(box.windowTitle(), QStringLiteral("THE WORD"));
                 EXPECT_EQ(box.icon(), QMessageBox::Information);
                 EXPECT_EQ(box.text(), QStringLiteral("KIWI"));

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "game/game.h"
+#include "tests/support/event_timeout.h"
 
 bool WindowTest::load(const char* wordList, std::vector<float> draws)
 {
@@ -26,7 +27,7 @@ void WindowTest::open(const char* wordList, std::vector<float> draws)
     ASSERT_TRUE(load(wordList, std::move(draws)));
     window->showCentred();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test_support::eventTimeoutMs));
     ASSERT_EQ(QApplication::focusWidget(), field());
 }
 

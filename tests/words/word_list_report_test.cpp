@@ -245,7 +245,7 @@ TEST(WordListReport, ListsOnlyTheFirstTwentyRefusedEntries)
 TEST(WordListReport, CountsTheKeptEntriesInEachLevel)
 {
     const words::WordListCheck check =
-        words::checkWordListText("world\nWORLD\nCreaky\ncorncob\nkiwi\nqwrtz\nbananas\ndon't\n");
+        words::checkWordListText("world\nWORLD\nHippo\ncorncob\nkiwi\nqwrtz\nbananas\ndon't\n");
     EXPECT_EQ(check.inLevel, (std::array<std::size_t, 3>{2, 1, 1}));
     EXPECT_EQ(check.inNoLevel, 3U);
     const auto lines = linesOf(words::formatReport("list.txt", check));

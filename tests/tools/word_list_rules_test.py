@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""The rules by which tools/offensive_words.py and tools/make_graded_lists.py
+choose words, over a small WordNet database and small npm packages that the
+test writes: a word named by a list, a word derived from it, an inflection
+of it, a word all of whose senses are sensitive, a word whose marked sense
+is a rare one, a word the allow file keeps, a name-only word, and
+inflections that are and are not words of their own."""
+
+import json
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+
+from make_graded_lists import OWN_SENSE_TAGS  # noqa: E402
+from offensive_words import Exclusions, SourceError  # noqa: E402
+from wordnet_database import WordNet  # noqa: E402
+
+# wndb(5) data lines: offset, lex_filenum, ss_type, word count (hex), words
+# with lex_id, pointer count and pointers (symbol, offset, part of speech,
+# source and target word numbers in hex), then the gloss.
+NOUNS = """\
+00000100 03 n 01 obscenity 0 000 | an offensive word
+00001000 18 n 01 queen 0 000 | a female monarch
+00002000 18 n 01 queen 0 001 ;u 00000100 n 0000 | offensive term for a gay man
+00003000 08 n 01 penis 0 000 | the male organ
+00004000 06 n 01 building 0 001 + 00005000 v 0101 | a structure with a roof
+00006000 04 n 01 censoring 0 000 | the act of censoring
+00007000 04 n 01 copulation 0 000 | sexual intercourse
+00008000 04 n 01 coitus 0 002 @ 00007000 n 0000 + 00010100 a 0101 | sexual intercourse
+00009000 13 n 01 kumquat 0 000 | a small citrus fruit
+00011000 18 n 01 Gates 0 000 | a maker of software
+00012000 04 n 01 bean 0 001 + 00013000 n 0101 | a seed
+00013000 18 n 01 beaner 0 001 + 00012000 n 0101 | a slur
+"""
+VERBS = """\
+00005000 36 v 01 build 0 001 + 00004000 n 0101 01 + 01 00 | make by putting parts together
+00005100 32 v 01 censor 0 000 01 + 01 00 | cut out parts of
+"""
+ADJECTIVES = """\
+00010000 01 a 01 penile 0 001 \\ 00003000 n 0101 | of the penis
+00010100 01 a 01 coital 0 001 + 00008000 n 0101 | of coitus
+"""
+SENSITIVE = "# offset, part of speech, lemma, reason\n00007000\tn\tcopulation\tsexual intercourse\n"
+
+
+def index_lines(data):
+    """index.* lines for the synsets of a data file, senses in file order."""
+    senses = {}
+    for line in data.splitlines():
+        fields = line.split()
+        for i in range(int(fields[3], 16)):
+            senses.setdefault(fields[4 + 2 * i].lower(), []).append(fields[0])
+    return "".join(f"{lemma} {data.split()[2]} {len(offsets)} 0 {len(offsets)} 0 {' '.join(offsets)}  \n"
+                   for lemma, offsets in sorted(senses.items()))
+
+
+class WordListRules(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        root = Path(cls.folder.name)
+        database = root / "wordnet"
+        database.mkdir()
+        for name, data in (("noun", NOUNS), ("verb", VERBS), ("adj", ADJECTIVES), ("adv", "")):
+            (database / f"data.{name}").write_text(data)
+            (database / f"index.{name}").write_text(index_lines(data) if data else "")
+            (database / f"{name}.exc").write_text("")
+        (database / "cntlist.rev").write_text(
+            "building%1:06:00:: 1 48\nbuild%2:36:00:: 1 123\nqueen%1:18:00:: 1 16\ncensor%2:32:00:: 1 1\n")
+        packages = root / "node_modules"
+        (packages / "naughty-words").mkdir(parents=True)
+        (packages / "naughty-words" / "en.json").write_text(json.dumps(["penis", "two words", "kumquat"]))
+        (packages / "cuss").mkdir()
+        (packages / "cuss" / "index.js").write_text(
+            "export const cuss = {\n  beaner: 2,\n  bean: 0,\n  'alligator bait': 2,\n}\n")
+        data = {name: root / f"{name}.tsv" for name in ("excluded", "allowed", "sensitive")}
+        data["excluded"].write_text("# word, reason\nscrotum\tsexual anatomy\n")
+        data["allowed"].write_text("# word, reason\nkumquat\ta fruit\n")
+        data["sensitive"].write_text(SENSITIVE)
+        cls.wordnet = WordNet(database)
+        cls.exclusions = Exclusions(packages, cls.wordnet, data)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def test_each_source_removes_its_words_and_the_allow_file_keeps_its_own(self):
+        cases = (
+            ("penis", "naughty-words"),
+            ("penises", "naughty-words"),  # an inflection goes with its base form
+            ("penile", "derived"),         # by the pertainym pointer to "penis"
+            ("beaner", "cuss"),
+            ("bean", None),                # rated 0 by cuss, and "beaner" is built on it, not it on "beaner"
+            ("scrotum", "repository"),
+            ("copulation", "sensitive"),
+            ("coitus", "sensitive"),       # below a sensitive synset
+            ("coital", "derived"),         # by the derivation pointer from "coitus"
+            ("queen", None),               # its marked sense is not its most frequent
+            ("queens", None),
+            ("kumquat", None),             # named, but allowed
+            ("kumquats", None),
+            ("building", None),
+        )
+        for word, source in cases:
+            with self.subTest(word=word):
+                self.assertEqual(self.exclusions.source_of(word), source)
+
+    def test_the_allow_file_reports_what_it_kept(self):
+        self.assertEqual(self.exclusions.allowed_source("kumquats"), "naughty-words")
+        self.assertIsNone(self.exclusions.allowed_source("bean"))
+
+    def test_an_inflection_stays_out_unless_its_own_sense_comes_first(self):
+        cases = (
+            ("building", False),  # a noun tagged 48 times beside the verb "build"
+            ("censoring", True),  # a noun never tagged beside the verb "censor"
+            ("builds", True),
+            ("build", False),
+        )
+        for word, inflection in cases:
+            with self.subTest(word=word):
+                self.assertEqual(self.wordnet.is_plain_inflection(word, OWN_SENSE_TAGS), inflection)
+
+    def test_a_word_spelt_only_with_a_capital_is_a_name(self):
+        self.assertTrue(self.wordnet.is_name_only("gates"))
+        self.assertFalse(self.wordnet.is_name_only("queen"))
+
+    def test_a_missing_package_is_an_error_not_an_empty_source(self):
+        with self.assertRaises(SourceError):
+            Exclusions(Path(self.folder.name) / "nowhere", self.wordnet)
+
+
+if __name__ == "__main__":
+    unittest.main()
