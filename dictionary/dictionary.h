@@ -16,12 +16,16 @@
 namespace dictionary {
 
 // What the dictionary tells of a secret word before it is found, without
-// naming it: every word that is a form of the secret word shows as "____".
-// The forms are the word and every base form the morphology gives it, any
-// word to which the morphology gives one of those as a base form, and any
-// word that begins with the first five letters (all, when it is shorter) of
-// the word or of one of its base forms in the index.  Either text is "" when
-// there is none.
+// naming it: every word related to the secret word shows as "____".  The
+// related words are the word and every base form the morphology gives it;
+// the words that the database's derivation pointers give those base forms
+// (wndb(5): "+", and "\" from an adverb to its adjective or from an
+// adjective to its noun: "win" for "winner", "natty" for "nattily"); any
+// word to which the morphology gives one of those as a base form ("wins");
+// and any word that contains the word or one of its base forms in the
+// index, or lies in one, the shorter of the two having at least four
+// letters ("book" for "booklet", "freely" for "free").  Either text is ""
+// when there is none.
 struct Hints {
     // What kind of thing the word is, one sentence: "It is an animal."
     std::string kindOfThing;
@@ -59,25 +63,30 @@ public:
     // speech in the order of PartOfSpeech, the word itself when the index has
     // it, then its other base forms (the exception list's, else those the
     // suffix rules give; a noun in "ful" also its head's, "ful" put back).
-    // Only base forms with at least one readable gloss are given, and only
-    // those with a sense not given already in the same part of speech, the
-    // first maxEntriesPerPartOfSpeech of them; empty for anything else.
+    // Each entry gives the first maxSensesPerEntry senses of its base form
+    // that are not sensitive (dictionary/sensitive_senses.h).  Only base
+    // forms with at least one readable gloss are given, and only those with
+    // a sense not given already in the same part of speech, the first
+    // maxEntriesPerPartOfSpeech of them; empty for anything else.
     std::vector<Entry> lookUp(std::string_view word);
 
     // The hints for a secret word, read from the database only now.  They
-    // come from the word's most frequent sense: the first sense, in the
-    // index's order (most frequent first), of the first part of speech in
-    // the order of PartOfSpeech that has the word or one of its base forms,
-    // as lookUp orders its entries.  The index files rank senses within a
-    // part of speech but give no counts to compare across them (only
-    // cntlist does, by sense keys that would have to be built for every
-    // sense), and this order agrees with the first entry that the details
-    // of the revealed word show.  A sense whose
-    // masked meaning would show nothing but blanks and punctuation gives
-    // way to the next sense (up to maxSensesPerEntry of each base form),
-    // then to the next part of speech; with none left, the first sense's
-    // kind is given alone.
+    // come from the word's most frequent sense across parts of speech: the
+    // senses of the word and its base forms in the index (the first
+    // maxSensesPerEntry of each that are neither a proper noun's nor
+    // sensitive) ranked by how often WordNet's texts were tagged with them
+    // (cntlist(5), cntlist.rev in the database's folder), ties and every
+    // sense without that file in lookUp's order.  A proper noun's sense is
+    // an instance ("@i") or one whose synset writes the word with a capital
+    // letter: the game's words have no case.  A sense whose gloss has a
+    // related word, once masked, must keep minContentWords content words
+    // (dictionary/hint_text.h), else the next sense is taken; with none left
+    // the meaning is "" and the kind is the most frequent sense's.
     Hints hintsFor(std::string_view word);
+
+    // The words that the derivation pointers of the word's base forms in the
+    // index lead to, in lower case, each once: "win" and "winning" for "winner".
+    std::vector<std::string> derivedWords(std::string_view word);
 
 private:
     struct Files;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace dictionary {
@@ -59,6 +60,15 @@ constexpr std::array<std::string_view, 45> kindsOfThing{
     "It is a word for being or having.",                          // verb.stative
     "It is a word for the weather.",                              // verb.weather
     "It is a word that describes something by what was done to it.",  // adj.ppl
+};
+
+// Words that only join the words that tell something, sorted.
+constexpr std::array<std::string_view, 63> joiningWords{
+    "a", "about", "an", "and", "any", "are", "as", "at", "be", "been", "being", "but", "by", "especially",
+    "for", "from", "has", "have", "he", "her", "him", "his", "if", "in", "into", "is", "it", "its", "manner",
+    "my", "not", "of", "on", "one", "or", "other", "our", "she", "so", "some", "someone", "something", "such",
+    "than", "that", "the", "their", "them", "they", "this", "to", "very", "was", "way", "we", "were",
+    "when", "where", "which", "who", "with", "you", "your",
 };
 
 std::string_view trimmed(std::string_view text)
@@ -125,6 +135,31 @@ std::string masked(std::string_view text, const IsFormOfTheWord& isFormOfTheWord
         at = static_cast<std::size_t>(end);
     }
     return result;
+}
+
+std::size_t contentWordCount(std::string_view maskedText)
+{
+    std::size_t count = 0;
+    std::string word;
+    const auto countWord = [&] {
+        if (!word.empty() && !std::binary_search(joiningWords.begin(), joiningWords.end(), word))
+            ++count;
+        word.clear();
+    };
+    for (const char c : maskedText) {
+        if (game::isAsciiLetter(c))
+            word += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        else
+            countWord();
+    }
+    countWord();
+    return count;
+}
+
+bool oneContainsTheOther(std::string_view word, std::string_view other) noexcept
+{
+    const auto& [shorter, longer] = word.size() <= other.size() ? std::pair(word, other) : std::pair(other, word);
+    return shorter.size() >= minContainedLetters && longer.find(shorter) != std::string_view::npos;
 }
 
 bool showsSomething(std::string_view maskedText) noexcept

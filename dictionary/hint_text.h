@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,5 +35,22 @@ std::string masked(std::string_view text, const IsFormOfTheWord& isFormOfTheWord
 // Whether a masked text still tells something: a letter or digit outside
 // its masked words.
 bool showsSomething(std::string_view maskedText) noexcept;
+
+// A masked meaning helps a player only with at least this many content
+// words besides its blanks: "in an ____ manner" tells nothing.
+inline constexpr std::size_t minContentWords = 2;
+
+// How many words of a masked text carry meaning: runs of letters other
+// than maskedWord and the few words that only join others ("a", "the",
+// "of", "in", "or", "that", "manner"...), compared in lower case.
+std::size_t contentWordCount(std::string_view maskedText);
+
+// Containing a word of this many letters gives it away: "book" in "booklet".
+inline constexpr std::size_t minContainedLetters = 4;
+
+// Whether one of two lower-case words contains the other, the shorter
+// having at least minContainedLetters letters: "free" and "freely",
+// "booklet" and "book", not "ax" and "relax".
+bool oneContainsTheOther(std::string_view word, std::string_view other) noexcept;
 
 }  // namespace dictionary

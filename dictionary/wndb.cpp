@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <span>
 
 namespace dictionary::wndb {
@@ -54,6 +55,44 @@ std::optional<std::uint64_t> decimal(std::optional<std::string_view> field)
     if (error != std::errc{} || end != field->data() + field->size())
         return std::nullopt;
     return value;
+}
+
+// A number of exactly `digits` hexadecimal digits, as the data files write
+// w_cnt, lex_id and a pointer's source/target.
+std::optional<std::uint64_t> hexadecimal(std::optional<std::string_view> field, std::size_t digits)
+{
+    if (!field || field->size() != digits)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(field->data(), field->data() + field->size(), value, 16);
+    if (error != std::errc{} || end != field->data() + field->size())
+        return std::nullopt;
+    return value;
+}
+
+// An adjective's word may end in a syntactic marker: "galore(ip)".
+std::string_view withoutSyntacticMarker(std::string_view word)
+{
+    if (word.ends_with(')')) {
+        const auto open = word.rfind('(');
+        if (open != std::string_view::npos && open > 0)
+            return word.substr(0, open);
+    }
+    return word;
+}
+
+// The part of speech of a pointer's pos field: n, v, a, s or r.
+std::optional<PartOfSpeech> partOfSpeechOfType(std::string_view type)
+{
+    if (type == "n")
+        return PartOfSpeech::Noun;
+    if (type == "v")
+        return PartOfSpeech::Verb;
+    if (type == "a" || type == "s")
+        return PartOfSpeech::Adjective;
+    if (type == "r")
+        return PartOfSpeech::Adverb;
+    return std::nullopt;
 }
 
 std::string_view fileStem(PartOfSpeech partOfSpeech)
@@ -135,7 +174,7 @@ std::string exceptionFileName(PartOfSpeech partOfSpeech)
     return std::string(fileStem(partOfSpeech)) + ".exc";
 }
 
-std::optional<IndexLine> parseIndexLine(std::string_view line, PartOfSpeech partOfSpeech)
+std::optional<IndexLine> parseIndexLine(std::string_view line, PartOfSpeech partOfSpeech, std::size_t maxOffsets)
 {
     if (!startsWithAField(line))
         return std::nullopt;
@@ -161,7 +200,7 @@ std::optional<IndexLine> parseIndexLine(std::string_view line, PartOfSpeech part
         const auto offset = decimal(fields.next());
         if (!offset)
             return std::nullopt;
-        if (parsed.synsetOffsets.size() < maxSensesPerEntry)
+        if (parsed.synsetOffsets.size() < maxOffsets)
             parsed.synsetOffsets.push_back(*offset);
     }
     return parsed;
@@ -190,6 +229,76 @@ std::optional<DataLine> parseDataLine(std::string_view line, std::uint64_t offse
     return DataLine{*lexicographerFile, gloss};
 }
 
+std::optional<SynsetLinks> parseSynsetLinks(std::string_view line, std::uint64_t offset, PartOfSpeech partOfSpeech)
+{
+    const auto dataLine = parseDataLine(line, offset, partOfSpeech);
+    if (!dataLine)
+        return std::nullopt;
+    Fields fields(line);
+    fields.next();
+    fields.next();
+    SynsetLinks links;
+    links.lexicographerFile = dataLine->lexicographerFile;
+    links.satellite = fields.next() == "s";
+    const auto wordCount = hexadecimal(fields.next(), 2);
+    if (!wordCount || *wordCount == 0)
+        return std::nullopt;
+    for (std::uint64_t word = 0; word < *wordCount; ++word) {
+        const auto text = fields.next();
+        const auto lexId = hexadecimal(fields.next(), 1);
+        if (!text || !lexId || text == "|")
+            return std::nullopt;
+        links.words.push_back({std::string(withoutSyntacticMarker(*text)), static_cast<unsigned>(*lexId)});
+    }
+    const auto pointerCount = fields.next();
+    if (!pointerCount || pointerCount->size() != 3)
+        return std::nullopt;
+    const auto pointers = decimal(pointerCount);
+    if (!pointers)
+        return std::nullopt;
+    for (std::uint64_t pointer = 0; pointer < *pointers; ++pointer) {
+        const auto symbol = fields.next();
+        const auto target = decimal(fields.next());
+        const auto targetType = fields.next();
+        const auto words = hexadecimal(fields.next(), 4);
+        const auto targetPartOfSpeech = targetType ? partOfSpeechOfType(*targetType) : std::nullopt;
+        if (!symbol || !target || !targetPartOfSpeech || !words || symbol == "|")
+            return std::nullopt;
+        links.pointers.push_back({std::string(*symbol), {*targetPartOfSpeech, *target},
+                                  static_cast<unsigned>(*words >> 8), static_cast<unsigned>(*words & 0xff)});
+    }
+    return links;
+}
+
+std::string senseKey(std::string_view lemma, PartOfSpeech partOfSpeech, const SynsetLinks& synset, unsigned lexId,
+                     const SynsetWord* head)
+{
+    const int synsetType = synset.satellite ? 5 : static_cast<int>(partOfSpeech) + 1;
+    char numbers[48];
+    std::snprintf(numbers, sizeof numbers, "%%%d:%02llu:%02u:", synsetType,
+                  static_cast<unsigned long long>(synset.lexicographerFile), lexId);
+    std::string key = std::string(lemma) + numbers;
+    if (synset.satellite && head != nullptr) {
+        key += lowerCase(head->word);
+        std::snprintf(numbers, sizeof numbers, ":%02u", head->lexId);
+        key += numbers;
+    } else {
+        key += ":";
+    }
+    return key;
+}
+
+std::optional<std::uint64_t> parseTagCount(std::string_view line)
+{
+    if (!startsWithAField(line))
+        return std::nullopt;
+    Fields fields(line);
+    fields.next();
+    if (!decimal(fields.next()))
+        return std::nullopt;
+    return decimal(fields.next());
+}
+
 std::vector<std::string_view> parseExceptionLine(std::string_view line)
 {
     std::vector<std::string_view> baseForms;
@@ -206,18 +315,23 @@ std::vector<std::string_view> parseExceptionLine(std::string_view line)
     return baseForms;
 }
 
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
 std::optional<std::string> indexSpelling(std::string_view word)
 {
     if (word.empty() || word.size() > maxWordBytes)
         return std::nullopt;
-    std::string spelling(word);
-    for (char& c : spelling) {
-        if (!game::isAsciiLetter(c))
-            return std::nullopt;
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return spelling;
+    if (!std::all_of(word.begin(), word.end(), game::isAsciiLetter))
+        return std::nullopt;
+    return lowerCase(word);
 }
 
 std::vector<std::string> detachedForms(std::string_view word, PartOfSpeech partOfSpeech)

@@ -38,8 +38,9 @@ struct IndexLine {
     std::vector<std::uint64_t> synsetOffsets;
 };
 // nullopt unless the line has every field, its pos is partOfSpeech's, and it
-// lists synset_cnt offsets.  At most maxSensesPerEntry offsets are kept.
-std::optional<IndexLine> parseIndexLine(std::string_view line, PartOfSpeech partOfSpeech);
+// lists synset_cnt offsets.  At most maxOffsets offsets are kept.
+std::optional<IndexLine> parseIndexLine(std::string_view line, PartOfSpeech partOfSpeech,
+                                        std::size_t maxOffsets = maxSensesPerEntry);
 
 // What the game reads of a data file's line:
 //   synset_offset lex_filenum ss_type w_cnt word lex_id ... | gloss
@@ -57,9 +58,67 @@ struct DataLine {
 // characters.
 std::optional<DataLine> parseDataLine(std::string_view line, std::uint64_t offset, PartOfSpeech partOfSpeech);
 
+// A synset's place in the database: which data file, which line.
+struct SynsetAddress {
+    PartOfSpeech partOfSpeech = PartOfSpeech::Noun;
+    std::uint64_t offset = 0;
+
+    friend auto operator<=>(const SynsetAddress&, const SynsetAddress&) = default;
+};
+
+// A word of a synset: the word as the data file writes it (its case kept,
+// '_' between words, without an adjective's syntactic marker such as
+// "(p)"), and its lex_id.
+struct SynsetWord {
+    std::string word;
+    unsigned lexId = 0;
+
+    friend bool operator==(const SynsetWord&, const SynsetWord&) = default;
+};
+
+// A pointer of a synset: its symbol ("@", "@i", "+", "&"...), its target,
+// and the source and target word numbers of a lexical pointer (both 0 for a
+// semantic pointer, which joins whole synsets).
+struct Pointer {
+    std::string symbol;
+    SynsetAddress target;
+    unsigned sourceWord = 0;
+    unsigned targetWord = 0;
+
+    friend bool operator==(const Pointer&, const Pointer&) = default;
+};
+
+// What the sense keys and the relations between synsets need of a data line:
+//   synset_offset lex_filenum ss_type w_cnt word lex_id... p_cnt ptr... [frames] | gloss
+struct SynsetLinks {
+    std::uint64_t lexicographerFile = 0;
+    bool satellite = false;  // ss_type "s": an adjective satellite
+    std::vector<SynsetWord> words;
+    std::vector<Pointer> pointers;
+};
+// nullopt unless parseDataLine accepts the line and the words and pointers
+// have the counts and forms wndb(5) gives them (w_cnt two hexadecimal digits,
+// lex_id one, p_cnt three decimal digits, source/target four hexadecimal).
+std::optional<SynsetLinks> parseSynsetLinks(std::string_view line, std::uint64_t offset, PartOfSpeech partOfSpeech);
+
+// The sense key of lemma in a synset, as senseidx(5) spells it:
+// lemma%ss_type:lex_filenum:lex_id:head_word:head_id, the last two empty
+// unless the synset is a satellite, whose head is the first word of its
+// cluster's head synset.
+std::string senseKey(std::string_view lemma, PartOfSpeech partOfSpeech, const SynsetLinks& synset, unsigned lexId,
+                     const SynsetWord* head = nullptr);
+
+// The tag_cnt of a cntlist.rev line (cntlist(5): "sense_key sense_number
+// tag_cnt"); nullopt when the line breaks that format.
+std::optional<std::uint64_t> parseTagCount(std::string_view line);
+
 // The base forms of an exception line ("inflected base..."), at most
 // maxExceptionBaseForms; empty when the line has none.
 std::vector<std::string_view> parseExceptionLine(std::string_view line);
+
+// text with its letters A-Z in lower case, as the index and sense keys write
+// a lemma.
+std::string lowerCase(std::string_view text);
 
 // A word as the index spells it: letters a-z in either case become lower
 // case; nullopt for an empty word, a longer one than any lemma may be, or

@@ -58,7 +58,7 @@ std::string versionText()
         "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-enum class Option { WordList, CheckWords, Level, Statistics, Help, Version };
+enum class Option { WordList, CheckWords, Hints, Level, Statistics, Help, Version };
 
 // The game's options, each once: parsing and the help both read this table.
 struct KnownOption {
@@ -69,11 +69,14 @@ struct KnownOption {
     const char* description;
 };
 
-constexpr std::array<KnownOption, 6> options{{
+constexpr std::array<KnownOption, 7> options{{
     {Option::WordList, "word-list", 0, "FILE", "Play with the words in FILE."},
     {Option::CheckWords, "check-words", 0, "FILE",
      "Read FILE as the game reads a word list, report what it keeps and what it refuses and why, and exit. "
      "Needs no display."},
+    {Option::Hints, "hints", 0, nullptr,
+     "With --check-words, also print each word kept with its level, what kind of thing it is and its meaning "
+     "as the hints show it, one tab-separated line each."},
     {Option::Level, "level", 0, "LEVEL",
      "Play easy, medium, hard or all words for this run, without saving the choice; with --statistics, "
      "tell that level's figures."},
@@ -232,6 +235,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return {CommandLineAction::ShowVersion, {}, versionText()};
     if (!positional.isEmpty())
         return usageError("unexpected argument '" + bytesOf(positional.constFirst()) + "'");
+    if (isSet(parsed, Option::Hints) && !checkWords)
+        return usageError("--hints needs --check-words");
     if (wordList && checkWords)
         return usageError("--word-list and --check-words cannot be used together");
     if (statistics && (wordList || checkWords))
@@ -248,7 +253,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (statistics)
         return {CommandLineAction::ShowStatistics, {}, {}, level};
     if (checkWords)
-        return {CommandLineAction::CheckWords, bytesOf(*checkWords), {}};
+        return {CommandLineAction::CheckWords, bytesOf(*checkWords), {}, {}, isSet(parsed, Option::Hints)};
     if (wordList)
         return {CommandLineAction::Play, bytesOf(*wordList), {}};
     return {CommandLineAction::Play, {}, {}, level};

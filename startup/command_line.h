@@ -31,6 +31,8 @@ struct CommandLine {
     std::string text;
     // Play, ShowStatistics: the level named by --level, for this run only.
     std::optional<game::Level> level{};
+    // CheckWords: --hints asks for each kept word's hints after the report.
+    bool withHints = false;
 };
 
 // What the arguments ask for; arguments[0] is the program as it was started.

@@ -20,14 +20,18 @@ void sayUnreadable(const std::filesystem::path& file, int error)
     std::cerr << programName << ": " << words::unreadableListMessage(file.native(), error) << '\n';
 }
 
-int checkWords(const std::filesystem::path& file)
+// The report of a list; with hints, each kept word's hints after it.
+int checkWords(const std::filesystem::path& file, bool withHints)
 {
     const words::WordListCheck check = words::checkWordList(file);
     if (check.outcome == words::ReadOutcome::NotOpened) {
         sayUnreadable(file, check.openError);
         return 2;
     }
-    std::cout << words::formatReport(file.native(), check) << std::flush;
+    std::cout << words::formatReport(file.native(), check);
+    if (withHints)
+        std::cout << words::hintLinesOf(file);
+    std::cout << std::flush;
     return words::exitStatusOf(check);
 }
 
@@ -59,7 +63,7 @@ int runWithoutWindow(const CommandLine& commandLine)
         std::cerr << commandLine.text;
         return 2;
     case CommandLineAction::CheckWords:
-        return checkWords(commandLine.file.value());
+        return checkWords(commandLine.file.value(), commandLine.withHints);
     case CommandLineAction::ShowStatistics:
         return showStatistics(levelToPlay(commandLine));
     case CommandLineAction::Play:

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 
 #include "game/level.h"
 #include "game/word_rules.h"
@@ -102,6 +103,17 @@ WordListCheck finish(WordListCheck check, const WordListRead& read)
     countByLevel(keys, check);
     check.repeats = repeatsAmong(std::move(keys));
     return check;
+}
+
+// The built-in level whose list holds the word, compared in upper case;
+// game::Level::All for none.
+game::Level builtInLevelOf(std::string_view word)
+{
+    const std::vector<LevelKey>& levels = builtInLevelKeys();
+    const std::uint64_t key = upperCaseKey(word);
+    const auto found = std::lower_bound(levels.begin(), levels.end(), key,
+                                        [](const LevelKey& level, std::uint64_t wanted) { return level.key < wanted; });
+    return found != levels.end() && found->key == key ? found->level : game::Level::All;
 }
 
 // "Easy", "Medium", "Hard": the levels as the report names them.
@@ -309,6 +321,29 @@ int exitStatusOf(const WordListCheck& check)
     if (check.outcome == ReadOutcome::NotOpened || check.outcome == ReadOutcome::FailedPartway)
         return 2;
     return check.kept > 0 ? 0 : 1;
+}
+
+std::string formatHintLines(const WordList& list, const HintLookup& hintsFor)
+{
+    std::string lines;
+    std::unordered_set<std::uint64_t> shown;
+    for (std::size_t position = 1; position <= list.size(); ++position) {
+        const std::string_view word = list.entry(position);
+        const std::uint64_t key = upperCaseKey(word);
+        if (!shown.insert(key).second)
+            continue;
+        const dictionary::Hints hints = hintsFor ? hintsFor(word) : dictionary::Hints{};
+        lines.append(word).append("\t").append(game::keyOf(builtInLevelOf(word)));
+        lines.append("\t").append(hints.kindOfThing).append("\t").append(hints.maskedMeaning).append("\n");
+    }
+    return lines;
+}
+
+std::string hintLinesOf(const std::filesystem::path& file)
+{
+    const WordListRead read = readWordList(file);
+    dictionary::Dictionary database;
+    return formatHintLines(read.words, [&database](std::string_view word) { return database.hintsFor(word); });
 }
 
 }  // namespace words

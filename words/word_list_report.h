@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dictionary/dictionary.h"
 #include "words/word_list.h"
 
 // A word list checked by the game's own reader, and the report that tells a
@@ -76,6 +78,23 @@ std::string formatReport(std::string_view fileName, const WordListCheck& check);
 // The one line that says a word list cannot be read, and why: the errno's
 // text, such as "No such file or directory" or "Is a directory".
 std::string unreadableListMessage(std::string_view fileName, int error);
+
+// Gives the hints of a word as the game would give them while it is played.
+using HintLookup = std::function<dictionary::Hints(std::string_view word)>;
+
+// What a teacher reads to vet a list before a class plays it: one line per
+// kept entry, in the list's order, a repeat (compared in upper case) left
+// out; each line the entry as the list writes it, its level (the key of the
+// built-in level whose list holds it, as game::keyOf names it: "easy",
+// "medium", "hard"; "all" for one in none), what kind of thing it is and its
+// masked meaning, separated by tabs.  A hint the dictionary cannot give is
+// left empty.
+std::string formatHintLines(const WordList& list, const HintLookup& hintsFor);
+
+// formatHintLines of the list the game reads from file, with the hints of
+// the dictionary in dictionary::databaseFolder(); "" for a file that cannot
+// be opened.
+std::string hintLinesOf(const std::filesystem::path& file);
 
 // 0: the game can play the list; 1: it holds no playable entry, so the game
 // would say "NO WORDS!"; 2: the file could not be opened or read to its end.

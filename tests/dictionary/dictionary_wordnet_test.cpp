@@ -4,6 +4,8 @@
 // installed.
 
 #include "dictionary/dictionary.h"
+#include "tests/dictionary/wndb_fixture.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +174,27 @@ INSTANTIATE_TEST_SUITE_P(
                            {"It is a word that describes something.",
                             "enjoying or showing or marked by joy or pleasure", 0}},
         InstalledHintsCase{"KindThatNamesTheWord", "drinks",
-                           {"It is a food or a ____.", "a single serving of a beverage", 13}},
+                           {"It is a word for eating, ____ or using up.", "take in liquids", 34}},
+        // Tagged far more often as an adjective than as the nouns that come
+        // first, one of them a phonetician named Sweet.
+        InstalledHintsCase{"AdjectiveBeforeNounsByTagCounts", "sweet",
+                           {"It is a word that describes something.",
+                            "having or denoting the characteristic taste of sugar", 0}},
+        InstalledHintsCase{"VerbBeforeAStatesmansName", "begin",
+                           {"It is a word for a change.", "take the first step or steps in carrying out an action", 30}},
+        InstalledHintsCase{"VerbBeforeAPiratesName", "teach",
+                           {"It is a word for an act of telling or asking.", "impart skills or knowledge to", 32}},
+        InstalledHintsCase{"AdverbTaggedMostOften", "straight",
+                           {"It is a word that tells how, when or where.", "without deviation", 2}},
+        InstalledHintsCase{"AdjectiveBeforeTheSlangNoun", "broad",
+                           {"It is a word that describes something.",
+                            "having great (or a certain) extent from one side to the other", 0}},
+        InstalledHintsCase{"ContainedBaseForm", "booklet",
+                           {"It is a way of telling: words, signs or messages.",
+                            "a small ____ usually having a paper cover", 10}},
+        InstalledHintsCase{"DerivedWordsInflection", "winner",
+                           {"It is a person.", "the contestant who ____ the contest", 18}},
+        InstalledHintsCase{"TooLittleLeftInEverySense", "freely", {"It is a word that tells how, when or where.", "", 2}},
         InstalledHintsCase{"NoEntry", "qzxv", {}}),
     caseName);
 
@@ -215,7 +237,7 @@ std::string lowerCase(std::string_view word)
 // entries.  Kept by word, as glosses share most of their words.
 class FormsOfWords {
 public:
-    explicit FormsOfWords(const std::filesystem::path& folder) : database_(folder) {}
+    explicit FormsOfWords(dictionary::FileOpener openFile) : database_(std::move(openFile)) {}
 
     const std::set<std::string>& of(const std::string& lowerCaseWord)
     {
@@ -233,26 +255,49 @@ private:
     std::unordered_map<std::string, std::set<std::string>> forms_;
 };
 
-// The first word of hint that gives secret away: it shares a form with
-// secret, or the two share their first five letters.
-std::optional<std::string> leakIn(const std::string& hint, const std::string& secret, FormsOfWords& forms)
+// Whether one word contains the other, the shorter of four letters at least.
+bool oneContainsTheOther(const std::string& a, const std::string& b)
 {
-    const std::string lowerSecret = lowerCase(secret);
-    const auto& secretForms = forms.of(lowerSecret);
+    const auto& shorter = a.size() <= b.size() ? a : b;
+    const auto& longer = a.size() <= b.size() ? b : a;
+    return shorter.size() >= 4 && longer.find(shorter) != std::string::npos;
+}
+
+// What a hint must not show of a secret word, by the rule the game states:
+// its forms, the words its derivation pointers give, and (as stems) its
+// forms that a word containing them or lying in them gives away.
+struct Related {
+    std::set<std::string> words;
+    std::set<std::string> stems;
+};
+
+Related relatedTo(const std::string& secret, FormsOfWords& forms, dictionary::Dictionary& database)
+{
+    Related related;
+    related.stems = forms.of(lowerCase(secret));
+    related.words = related.stems;
+    for (auto& derived : database.derivedWords(secret))
+        related.words.insert(std::move(derived));
+    return related;
+}
+
+// The first word of hint that gives the secret away: it or one of its base
+// forms is a related word, contains a stem or lies in one.
+std::optional<std::string> leakIn(const std::string& hint, const Related& related, FormsOfWords& forms)
+{
     for (const auto& word : wordsIn(hint)) {
-        const std::string lower = lowerCase(word);
-        const bool sameStart = lower.size() >= 5 && lowerSecret.size() >= 5 && lower.compare(0, 5, lowerSecret, 0, 5) == 0;
-        const auto& wordForms = forms.of(lower);
-        const bool sharedForm = std::any_of(wordForms.begin(), wordForms.end(),
-                                            [&](const std::string& form) { return secretForms.contains(form); });
-        if (sameStart || sharedForm)
-            return word;
+        for (const auto& form : forms.of(lowerCase(word))) {
+            if (related.words.contains(form) ||
+                std::any_of(related.stems.begin(), related.stems.end(),
+                            [&](const std::string& stem) { return oneContainsTheOther(form, stem); }))
+                return word;
+        }
     }
     return std::nullopt;
 }
 
 // Every list that words/data holds, the bundled one and the levels' alike.
-TEST(HintsOfEveryListedWord, NeverShowTheWordOrAFormOfIt)
+TEST(HintsOfEveryListedWord, NeverShowARelatedWord)
 {
     if (!isInstalled())
         GTEST_SKIP() << "WordNet is not installed in " << installed;
@@ -266,19 +311,28 @@ TEST(HintsOfEveryListedWord, NeverShowTheWordOrAFormOfIt)
             secrets.insert(std::move(word));
     }
     ASSERT_GT(lists, 0U) << "no word list in " << WORD_LISTS_FOLDER;
-    dictionary::Dictionary database(installed);
-    FormsOfWords forms(installed);
+    // Every word of every list asks for many lines: the files are read into
+    // memory once, so that the test takes seconds, and under a minute under
+    // the sanitizers.
+    dictionary::fixture::Files files;
+    for (const auto& file : std::filesystem::directory_iterator(installed))
+        files[file.path().filename().string()] = support::contentOf(file.path());
+    dictionary::Dictionary database(dictionary::fixture::memoryOpener(files));
+    FormsOfWords forms(dictionary::fixture::memoryOpener(files));
     std::size_t withMeaning = 0;
     for (const auto& secret : secrets) {
         const dictionary::Hints hints = database.hintsFor(secret);
         withMeaning += hints.maskedMeaning.empty() ? 0 : 1;
+        const Related related = relatedTo(secret, forms, database);
         for (const std::string* hint : {&hints.kindOfThing, &hints.maskedMeaning}) {
-            if (const auto leak = leakIn(*hint, secret, forms))
+            if (const auto leak = leakIn(*hint, related, forms))
                 FAIL() << "the hint of \"" << secret << "\" shows \"" << *leak << "\": " << *hint;
         }
     }
-    // Most words have a meaning to hint: a masking that blanks too much shows here.
-    EXPECT_GT(withMeaning, secrets.size() * 99 / 100) << withMeaning << " of " << secrets.size();
+    // Most words have a meaning to hint: a masking that blanks too much shows
+    // here.  About one in twenty has none, every sense left with too little
+    // once masked ("in a free manner" for "freely").
+    EXPECT_GT(withMeaning, secrets.size() * 9 / 10) << withMeaning << " of " << secrets.size();
 }
 
 }  // namespace

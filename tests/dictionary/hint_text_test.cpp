@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -97,5 +98,56 @@ TEST(ShowsSomething, NeedsALetterOrDigitOutsideTheMaskedWords)
     EXPECT_TRUE(dictionary::showsSomething("a ____"));
     EXPECT_TRUE(dictionary::showsSomething("____ 2"));
 }
+
+struct ContentCase {
+    // CTest lists the row by its name.
+    friend void PrintTo(const ContentCase& row, std::ostream* out) { *out << row.name; }
+    const char* name;
+    const char* maskedText;
+    std::size_t contentWords;
+};
+
+class ContentWords : public ::testing::TestWithParam<ContentCase> {};
+
+TEST_P(ContentWords, AreTheWordsBesidesBlanksAndJoiningWords)
+{
+    EXPECT_EQ(dictionary::contentWordCount(GetParam().maskedText), GetParam().contentWords);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HintText, ContentWords,
+    ::testing::Values(ContentCase{"OnlyJoiningWords", "in an ____ manner", 0},
+                      ContentCase{"JoiningWordsInAnyCase", "The ____ OF your father Or ____", 1},
+                      ContentCase{"TwoContentWords", "a small ____ with a paper cover", 3},
+                      ContentCase{"PunctuationSeparates", "____-like; (wooden)", 2},
+                      ContentCase{"Empty", "", 0}),
+    caseName);
+
+struct ContainsCase {
+    // CTest lists the row by its name.
+    friend void PrintTo(const ContainsCase& row, std::ostream* out) { *out << row.name; }
+    const char* name;
+    const char* word;
+    const char* other;
+    bool contains;
+};
+
+class OneContainsTheOther : public ::testing::TestWithParam<ContainsCase> {};
+
+TEST_P(OneContainsTheOther, WhenTheShorterHasFourLettersOrMore)
+{
+    EXPECT_EQ(dictionary::oneContainsTheOther(GetParam().word, GetParam().other), GetParam().contains);
+    EXPECT_EQ(dictionary::oneContainsTheOther(GetParam().other, GetParam().word), GetParam().contains);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HintText, OneContainsTheOther,
+    ::testing::Values(ContainsCase{"AtTheStart", "book", "booklet", true},
+                      ContainsCase{"InTheMiddle", "similar", "dissimilar", true},
+                      ContainsCase{"Equal", "free", "free", true},
+                      ContainsCase{"ThreeLettersAreTooFew", "ax", "relax", false},
+                      ContainsCase{"ThreeLettersInALongWord", "cat", "indicate", false},
+                      ContainsCase{"SharedStartOnly", "intercept", "intersects", false}),
+    caseName);
 
 }  // namespace

@@ -142,14 +142,36 @@ std::string licenceLines()
 std::uint64_t DatabaseBuilder::addSynset(PartOfSpeech partOfSpeech, std::string_view word, std::string_view gloss,
                                          int lexicographerFile)
 {
-    std::string& data = data_[partOfSpeech];
+    return addSynset({partOfSpeech, {word}, gloss, lexicographerFile, {{"@", PartOfSpeech::Noun, 1740}}});
+}
+
+std::uint64_t DatabaseBuilder::addSynset(const Synset& synset)
+{
+    std::string& data = data_[synset.partOfSpeech];
     if (data.empty())
         data = licenceLines();
+    constexpr std::size_t paddingLine = 1000;
+    while (data.size() < synset.at) {
+        const std::size_t length = std::min<std::size_t>(paddingLine, synset.at - data.size());
+        data += std::string(length - 1, ' ') + "\n";
+    }
     const std::uint64_t offset = data.size();
-    char lexicographerDigits[16];
-    std::snprintf(lexicographerDigits, sizeof lexicographerDigits, "%02d", lexicographerFile);
-    data += eightDigits(offset) + " " + lexicographerDigits + " " + posLetter(partOfSpeech) + " 01 " + std::string(word) +
-            " 0 001 @ 00001740 n 0000 | " + std::string(gloss) + "  \n";
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", synset.lexicographerFile);
+    std::string line = eightDigits(offset) + " " + number + " " +
+                       (synset.satellite ? 's' : posLetter(synset.partOfSpeech));
+    std::snprintf(number, sizeof number, " %02zx", synset.words.size());
+    line += number;
+    for (const auto word : synset.words)
+        line += " " + std::string(word) + " 0";
+    std::snprintf(number, sizeof number, " %03zu", synset.pointers.size());
+    line += number;
+    for (const PointerTo& pointer : synset.pointers) {
+        std::snprintf(number, sizeof number, " %c %02x%02x", posLetter(pointer.partOfSpeech), pointer.sourceWord,
+                      pointer.targetWord);
+        line += " " + std::string(pointer.symbol) + " " + eightDigits(pointer.offset) + number;
+    }
+    data += line + " | " + std::string(synset.gloss) + "  \n";
     return offset;
 }
 
@@ -177,9 +199,16 @@ void DatabaseBuilder::addException(PartOfSpeech partOfSpeech, std::string_view i
     exceptions_[partOfSpeech].push_back(std::string(inflected) + " " + std::string(baseForms));
 }
 
+void DatabaseBuilder::addTagCount(std::string_view senseKey, int count)
+{
+    tagCounts_.push_back(std::string(senseKey) + " 1 " + std::to_string(count));
+}
+
 Files DatabaseBuilder::files() const
 {
     Files files;
+    if (!tagCounts_.empty())
+        files["cntlist.rev"] = sortedText(tagCounts_, false);
     for (const PartOfSpeech partOfSpeech : wndb::partsOfSpeech) {
         const auto data = data_.find(partOfSpeech);
         files[wndb::dataFileName(partOfSpeech)] = data == data_.end() ? licenceLines() : data->second;

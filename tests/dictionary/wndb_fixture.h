@@ -20,6 +20,28 @@ using Files = std::map<std::string, std::string, std::less<>>;
 // is called.
 class DatabaseBuilder {
 public:
+    // A pointer of a synset being added (wndb(5)): word numbers 0 for a
+    // semantic pointer.
+    struct PointerTo {
+        std::string_view symbol;
+        PartOfSpeech partOfSpeech;
+        std::uint64_t offset;
+        unsigned sourceWord = 0;
+        unsigned targetWord = 0;
+    };
+    struct Synset {
+        PartOfSpeech partOfSpeech;
+        std::vector<std::string_view> words;  // as the data file writes them, lex_id 0 each
+        std::string_view gloss;
+        int lexicographerFile = 5;
+        std::vector<PointerTo> pointers{};
+        bool satellite = false;
+        // When not 0, the data file is padded with blank lines up to this
+        // offset first: a synset where the database's own would be.
+        std::uint64_t at = 0;
+    };
+    // Adds a synset to data.<pos> and gives its offset.
+    std::uint64_t addSynset(const Synset& synset);
     // Adds a synset of one word to data.<pos> and gives its offset; the
     // lexicographer file is noun.animal's unless told (lexnames(5)).
     std::uint64_t addSynset(PartOfSpeech partOfSpeech, std::string_view word, std::string_view gloss,
@@ -29,6 +51,8 @@ public:
     // addSynset for each gloss, then addLemma for them all.
     void addWord(PartOfSpeech partOfSpeech, std::string_view lemma, const std::vector<std::string_view>& glosses);
     void addException(PartOfSpeech partOfSpeech, std::string_view inflected, std::string_view baseForms);
+    // Adds a line to cntlist.rev, which files() gives once it has a line.
+    void addTagCount(std::string_view senseKey, int count);
 
     Files files() const;
 
@@ -36,6 +60,7 @@ private:
     std::map<PartOfSpeech, std::string> data_;
     std::map<PartOfSpeech, std::vector<std::string>> index_;
     std::map<PartOfSpeech, std::vector<std::string>> exceptions_;
+    std::vector<std::string> tagCounts_;
 };
 
 // A few words, enough for every path of a lookup; glossOf gives their glosses.

@@ -121,6 +121,80 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{"LicenceLine", "  1 This software and database | is being provided  ", 1, Noun, std::nullopt}),
     caseName);
 
+struct LinksCase {
+    // CTest lists the row by its name.
+    friend void PrintTo(const LinksCase& row, std::ostream* out) { *out << row.name; }
+    const char* name;
+    std::string line;
+    dictionary::PartOfSpeech partOfSpeech;
+    bool accepted;
+    bool satellite = false;
+    std::vector<SynsetWord> words{};
+    std::vector<Pointer> pointers{};
+};
+
+class SynsetLinksOf : public ::testing::TestWithParam<LinksCase> {};
+
+TEST_P(SynsetLinksOf, GiveTheWordsAndPointersOrAreRefused)
+{
+    const auto links = parseSynsetLinks(GetParam().line, 1, GetParam().partOfSpeech);
+    ASSERT_EQ(links.has_value(), GetParam().accepted);
+    if (links) {
+        EXPECT_EQ(links->satellite, GetParam().satellite);
+        EXPECT_EQ(links->words, GetParam().words);
+        EXPECT_EQ(links->pointers, GetParam().pointers);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wndb, SynsetLinksOf,
+    ::testing::Values(
+        LinksCase{"NounWithLexicalAndSemanticPointers",
+                  "00000001 18 n 02 winner 0 Victor 1 002 @ 00007846 n 0000 + 01100145 v 010a | one who wins  ", Noun,
+                  true, false, {{"winner", 0}, {"Victor", 1}},
+                  {{"@", {Noun, 7846}, 0, 0}, {"+", {Verb, 1100145}, 1, 10}}},
+        LinksCase{"VerbWithFrames", "00000001 38 v 01 run 0 001 @ 01835496 v 0000 01 + 02 00 | move fast  ", Verb,
+                  true, false, {{"run", 0}}, {{"@", {Verb, 1835496}, 0, 0}}},
+        LinksCase{"SatelliteWithAMarkerAndAHexLexId", "00000001 00 s 01 galore(ip) a 001 & 01382086 a 0000 | plenty  ",
+                  Adjective, true, true, {{"galore", 10}}, {{"&", {Adjective, 1382086}, 0, 0}}},
+        LinksCase{"PointerToASatellite", "00000001 02 r 01 fast 0 001 \\ 01384438 s 0101 | quickly  ", Adverb, true,
+                  false, {{"fast", 0}}, {{"\\", {Adjective, 1384438}, 1, 1}}},
+        LinksCase{"NoWords", "00000001 05 n 00 000 | a thing  ", Noun, false},
+        LinksCase{"FewerWordsThanCounted", "00000001 05 n 03 a 0 b 0 000 | a thing  ", Noun, false},
+        LinksCase{"FewerPointersThanCounted", "00000001 05 n 01 w 0 002 @ 00000002 n 0000 | a thing  ", Noun, false},
+        LinksCase{"PointerCountNotThreeDigits", "00000001 05 n 01 w 0 1 @ 00000002 n 0000 | a thing  ", Noun, false},
+        LinksCase{"PointerToNoPartOfSpeech", "00000001 05 n 01 w 0 001 @ 00000002 x 0000 | a thing  ", Noun, false},
+        LinksCase{"WordNumbersNotHexadecimal", "00000001 05 n 01 w 0 001 + 00000002 v 01zz | a thing  ", Noun, false},
+        LinksCase{"GlossRefused", "00000001 05 n 01 w 0 000 |   ", Noun, false}),
+    caseName);
+
+TEST(SenseKeys, AreSpelledAsSenseidxSpellsThem)
+{
+    SynsetLinks noun{18, false, {{"Sweet", 0}}, {}};
+    EXPECT_EQ(senseKey("sweet", Noun, noun, 0), "sweet%1:18:00::");
+    SynsetLinks verb{30, false, {{"begin", 0}}, {}};
+    EXPECT_EQ(senseKey("begin", Verb, verb, 0), "begin%2:30:00::");
+    SynsetLinks adjective{0, false, {{"sweet", 0}}, {}};
+    EXPECT_EQ(senseKey("sweet", Adjective, adjective, 2), "sweet%3:00:02::");
+    SynsetLinks adverb{2, false, {{"straight", 0}}, {}};
+    EXPECT_EQ(senseKey("straight", Adverb, adverb, 5), "straight%4:02:05::");
+    SynsetLinks satellite{0, true, {{"sweet", 0}}, {}};
+    const SynsetWord head{"Fragrant", 0};
+    EXPECT_EQ(senseKey("sweet", Adjective, satellite, 0, &head), "sweet%5:00:00:fragrant:00");
+    SynsetLinks twelfthSense{0, false, {{"w", 12}}, {}};
+    EXPECT_EQ(senseKey("w", Adjective, twelfthSense, 12), "w%3:00:12::");
+}
+
+TEST(TagCounts, AreTheThirdFieldOfACntlistLine)
+{
+    EXPECT_EQ(parseTagCount("sweet%3:00:02:: 1 9"), 9U);
+    EXPECT_EQ(parseTagCount("sweet%5:00:00:fragrant:00 7 2\r"), 2U);
+    EXPECT_EQ(parseTagCount("sweet%3:00:02:: 1"), std::nullopt);
+    EXPECT_EQ(parseTagCount("sweet%3:00:02:: one 9"), std::nullopt);
+    EXPECT_EQ(parseTagCount(" 1 9"), std::nullopt);
+    EXPECT_EQ(parseTagCount(""), std::nullopt);
+}
+
 TEST(ExceptionLines, GiveTheirBaseFormsUpToTheLimit)
 {
     using Forms = std::vector<std::string_view>;

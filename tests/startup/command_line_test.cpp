@@ -70,6 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"FileNameIsKeptByteForByte", {"--word-list", "w\xF6rter\xFF.txt"}, CommandLineAction::Play,
                   "w\xF6rter\xFF.txt", ""},
         ParseCase{"CheckWords", {"--check-words", "list.txt"}, CommandLineAction::CheckWords, "list.txt", ""},
+        ParseCase{"CheckWordsWithHints", {"--hints", "--check-words", "list.txt"}, CommandLineAction::CheckWords,
+                  "list.txt", ""},
+        ParseCase{"HintsAlone", {"--hints"}, CommandLineAction::UsageError, std::nullopt,
+                  std::string("hang-pindle: --hints needs --check-words\n") + tryHelp},
         ParseCase{"Help", {"--help"}, CommandLineAction::ShowHelp, std::nullopt, "Usage: hang-pindle [OPTION]...\n"},
         ParseCase{"ShortHelp", {"-h"}, CommandLineAction::ShowHelp, std::nullopt, "Usage: hang-pindle [OPTION]...\n"},
         ParseCase{"HelpWinsOverOtherOptions", {"--check-words", "x", "--help"}, CommandLineAction::ShowHelp,
@@ -129,10 +133,16 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string("hang-pindle: unknown level 'simple'\nChoose easy, medium, hard or all.\n") + tryHelp},
         ParseCase{"ALevelForOneRun", {"--level", "hard"}, CommandLineAction::Play, std::nullopt, ""}));
 
+TEST(CommandLine, AsksForTheHintsOfAListOnlyWithHints)
+{
+    EXPECT_TRUE(parse({"--check-words", "list.txt", "--hints"}).withHints);
+    EXPECT_FALSE(parse({"--check-words", "list.txt"}).withHints);
+}
+
 TEST(CommandLine, HelpNamesEveryOptionThePlacesOfTheListAndTheExitStatuses)
 {
     const std::string help = parse({"--help"}).text;
-    for (const char* said : {"  --word-list <FILE>", "  --check-words <FILE>", "  -h, --help", "  --version", "  --statistics",
+    for (const char* said : {"  --word-list <FILE>", "  --check-words <FILE>", "  --hints", "  -h, --help", "  --version", "  --statistics",
                              "$XDG_DATA_HOME/hang-pindle/games.tsv",
                              "$XDG_DATA_HOME/hang-pindle/HangWordList.txt",
                              "~/.local/share/hang-pindle/HangWordList.txt",

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The real program file run from a terminal with no display at all (DISPLAY,
 WAYLAND_DISPLAY and QT_QPA_PLATFORM unset): --help, --version, usage errors,
---check-words on a table of small word lists and --statistics on a table of
+--check-words on a table of small word lists and with --hints on one,
+--statistics on a table of
 records of play, each with its output and its exit status; and the game
 started where no display can be reached, which it says in one line.
 
@@ -89,7 +90,7 @@ def expect(program, arguments, status, stdout_lines=(), stderr=None, files=None)
 def help_without_display(program):
     out = expect(program, ["--help"], 0, ["Usage: hang-pindle [OPTION]...",
                                           "Guess the word one letter at a time before Pindle hangs."], stderr="")
-    for option in ("--word-list <FILE>", "--check-words <FILE>", "-h, --help", "--version"):
+    for option in ("--word-list <FILE>", "--check-words <FILE>", "--hints", "-h, --help", "--version"):
         check(option in out, f"--help does not name {option}:\n{out}")
 
 
@@ -171,6 +172,35 @@ def check_words_table(program):
         except AssertionError as failure:
             failures.append(f"{name}: {failure}")
     check(not failures, "\n\n".join(failures))
+
+
+WORD_DATA = Path(__file__).resolve().parent.parent.parent / "words" / "data"
+
+
+def built_in_level_of(word):
+    """The level whose built-in list holds the word, as --check-words --hints names it."""
+    for level in ("easy", "medium", "hard"):
+        if word in (WORD_DATA / f"{level}.txt").read_text().split():
+            return level
+    return "all"
+
+
+def check_words_with_hints(program):
+    """A teacher's small list, with the dictionary that Debian installs: each
+    word kept once, with its level, its kind of thing and its masked meaning."""
+    if not Path("/usr/share/wordnet/index.noun").is_file():
+        raise Failure("the WordNet database is not installed in /usr/share/wordnet")
+    list_text = b"kettle\nWinner\nfreely\nzzzzq\nKETTLE\ndon't\n"
+    kettle = (f"kettle\t{built_in_level_of('kettle')}\tIt is something made by people.\t"
+              "a metal pot for stewing or boiling; usually has a lid")
+    winner = f"Winner\t{built_in_level_of('winner')}\tIt is a person.\tthe contestant who ____ the contest"
+    freely = f"freely\t{built_in_level_of('freely')}\tIt is a word that tells how, when or where.\t"
+    out = expect(program, ["--check-words", "list.txt", "--hints"], 0,
+                 ["Entries kept: 5", REPORT_TAIL_PLAYABLE, kettle, winner, freely, "zzzzq\tall\t\t"], "",
+                 {"list.txt": list_text})
+    hint_lines = out.splitlines()[out.splitlines().index(REPORT_TAIL_PLAYABLE) + 1:]
+    check(len(hint_lines) == 4, f"a repeat or a refused entry has a line of hints:\n{out}")
+    expect(program, ["--hints"], 2, stderr=f"hang-pindle: --hints needs --check-words\n{TRY_HELP}\n")
 
 
 RECORD = "data/hang-pindle/games.tsv"
@@ -333,6 +363,7 @@ CHECKS = {f.__name__: f for f in (
     usage_errors_without_display,
     unreadable_word_list_without_display,
     check_words_table,
+    check_words_with_hints,
     statistics_table,
     no_display_table,
 )}

@@ -338,3 +338,37 @@ TEST(WordListReport, ChecksAFileAsTheGameReadsIt)
 }
 
 }  // namespace
+
+namespace {
+
+// A hint lookup that names the word it was asked for, and knows no "zzzzq".
+dictionary::Hints echoedHints(std::string_view word)
+{
+    if (word == "zzzzq")
+        return {};
+    return {"kind of " + std::string(word), "meaning of " + std::string(word)};
+}
+
+TEST(HintLines, GiveEachKeptWordOnceWithItsLevelKindAndMeaning)
+{
+    const std::string easy(words::builtInList(game::Level::Easy).entry(1));
+    const std::string medium(words::builtInList(game::Level::Medium).entry(1));
+    const std::string hard(words::builtInList(game::Level::Hard).entry(1));
+    std::string upperEasy = easy;
+    std::transform(upperEasy.begin(), upperEasy.end(), upperEasy.begin(),
+                   [](char c) { return static_cast<char>(c - 'a' + 'A'); });
+    const words::WordListRead read =
+        words::parseWordList(hard + "\n" + easy + "\nzzzzq\n1234\n" + upperEasy + "\n" + medium + "\n");
+    EXPECT_EQ(words::formatHintLines(read.words, echoedHints),
+              hard + "\thard\tkind of " + hard + "\tmeaning of " + hard + "\n" +
+              easy + "\teasy\tkind of " + easy + "\tmeaning of " + easy + "\n" +
+              "zzzzq\tall\t\t\n" +
+              medium + "\tmedium\tkind of " + medium + "\tmeaning of " + medium + "\n");
+}
+
+TEST(HintLines, AreEmptyForAnEmptyList)
+{
+    EXPECT_EQ(words::formatHintLines(words::parseWordList("\n1234\n").words, echoedHints), "");
+}
+
+}  // namespace

@@ -130,6 +130,14 @@ std::optional<std::string> checkParsers(const FileSection& section, std::string_
                 if (gloss.empty() || gloss.size() > wndb::maxGlossBytes || !isPrintableAscii(gloss))
                     return section.name + ": a gloss that is empty, too long or not printable";
             }
+            if (const auto links = wndb::parseSynsetLinks(line.text, line.start, section.partOfSpeech)) {
+                if (!wndb::parseDataLine(line.text, line.start, section.partOfSpeech))
+                    return section.name + ": a synset's links read from a line whose gloss is refused";
+                if (links->words.empty() ||
+                    std::any_of(links->words.begin(), links->words.end(),
+                                [](const wndb::SynsetWord& word) { return word.word.empty(); }))
+                    return section.name + ": a synset without words, or with an empty one";
+            }
             break;
         case FileKind::Exceptions: {
             const auto baseForms = wndb::parseExceptionLine(line.text);
@@ -183,7 +191,9 @@ std::optional<std::string> checkHints(std::string_view word, const std::vector<E
         return about + "given without an entry";
     if (!hints.maskedMeaning.empty() && !showsSomething(hints.maskedMeaning))
         return about + "a meaning of nothing but blanks";
-    const std::string start = lowerCase(word.substr(0, 5));
+    // The word itself is always related: a hint never shows it, a word
+    // that contains it, or one of four letters or more that lies in it.
+    const std::string secret = lowerCase(word);
     for (const std::string_view hint : {std::string_view(hints.kindOfThing), std::string_view(hints.maskedMeaning)}) {
         if (!isPrintableAscii(hint) || hint.size() > wndb::maxGlossBytes * maskedWord.size())
             return about + "a hint that is too long or not printable";
@@ -193,7 +203,8 @@ std::optional<std::string> checkHints(std::string_view word, const std::vector<E
                 hintWord += c;
                 continue;
             }
-            if (!hintWord.empty() && !start.empty() && lowerCase(hintWord).starts_with(start))
+            if (!hintWord.empty() && !secret.empty() &&
+                (lowerCase(hintWord) == secret || oneContainsTheOther(lowerCase(hintWord), secret)))
                 return about + "shows \"" + hintWord + "\"";
             hintWord.clear();
         }

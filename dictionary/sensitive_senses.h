@@ -1,0 +1,24 @@
+#pragma once
+
+#include "dictionary/wndb.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+// The senses that no hint and no details box shows: each synset of
+// dictionary/data/sensitive_synsets.tsv, built into the library, and every
+// synset below one of them by hypernym or instance-hypernym pointers.
+namespace dictionary {
+
+// The synsets of a file in the format of sensitive_synsets.tsv, in
+// ascending order: lines that begin with '#' and blank lines say nothing;
+// any other line gives an offset of digits, a tab and a part of speech ("n"
+// or "v", the only ones with hypernyms), then more fields that the
+// dictionary does not read.  A line that breaks the format is skipped.
+std::vector<wndb::SynsetAddress> parseSensitiveSynsets(std::string_view text);
+
+// parseSensitiveSynsets of the file built into the library.
+std::span<const wndb::SynsetAddress> sensitiveSynsets();
+
+}  // namespace dictionary
