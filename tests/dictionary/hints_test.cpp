@@ -166,31 +166,31 @@ TEST_P(HintedSense, IsTheMostFrequentOneTheGameMayShowWithItsRelatedWordsMasked)
     EXPECT_EQ(database.hintsFor(GetParam().word), GetParam().expected);
 }
 
-const Hints trotAsVerb{"It is a word for an act of moving.", "run at a moderately swift pace"};
+const Hints trotAsVerb{"It is a word for an act of moving.", "run at a moderately swift pace", 38};
 
 INSTANTIATE_TEST_SUITE_P(
     SenseDatabase, HintedSense,
     ::testing::Values(
         SenseCase{"VerbTaggedMoreOftenThanTheNoun", "trot", true, trotAsVerb},
         SenseCase{"TaggedCountsOfAnInflection", "trotting", true, trotAsVerb},
-        SenseCase{"WithoutTagCountsTheNounFirst", "trot", false, {"It is an act or an action.", "a slow gait of a horse"}},
+        SenseCase{"WithoutTagCountsTheNounFirst", "trot", false, {"It is an act or an action.", "a slow gait of a horse", 4}},
         SenseCase{"SatelliteByTheSenseKeyOfItsHead", "keen", true,
-                  {"It is a word that describes something.", "having a sharp edge that cuts well"}},
+                  {"It is a word that describes something.", "having a sharp edge that cuts well", 0}},
         SenseCase{"CapitalisedNameSkipped", "begin", false,
-                  {"It is a word for a change.", "take the first step of a task"}},
+                  {"It is a word for a change.", "take the first step of a task", 30}},
         SenseCase{"InstanceSkipped", "cupid", false,
-                  {"It is something made by people.", "a picture of a winged child with a bow"}},
-        SenseCase{"SensitiveSenseSkipped", "tart", false, {"It is a food or a drink.", "a pastry with a fruit filling"}},
+                  {"It is something made by people.", "a picture of a winged child with a bow", 6}},
+        SenseCase{"SensitiveSenseSkipped", "tart", false, {"It is a food or a drink.", "a pastry with a fruit filling", 13}},
         SenseCase{"DerivedWordAndItsInflectionMasked", "winner", false,
-                  {"It is a person.", "the contestant who ____ the contest"}},
+                  {"It is a person.", "the contestant who ____ the contest", 18}},
         SenseCase{"ContainedBaseFormMasked", "booklets", false,
-                  {"It is a way of telling: words, signs or messages.", "a small ____ with a paper cover"}},
+                  {"It is a way of telling: words, signs or messages.", "a small ____ with a paper cover", 10}},
         SenseCase{"UnrelatedWordLeftAlone", "intercept", false,
-                  {"It is an amount or a unit of measure.", "the point at which a line intersects a coordinate axis"}},
+                  {"It is an amount or a unit of measure.", "the point at which a line intersects a coordinate axis", 23}},
         SenseCase{"TooLittleLeftGivesWayToTheNextSense", "freely", false,
-                  {"It is a word that tells how, when or where.", "without restraint of any kind"}},
+                  {"It is a word that tells how, when or where.", "without restraint of any kind", 2}},
         SenseCase{"TooLittleLeftInEverySenseGivesNoMeaning", "loosely", false,
-                  {"It is a word that tells how, when or where.", ""}}),
+                  {"It is a word that tells how, when or where.", "", 2}}),
     caseName);
 
 TEST(SensitiveSynsets, AreReadFromTheirLinesInOrder)
