@@ -37,7 +37,10 @@ plays that list whole, whatever level was chosen in the Words menu.
 
 The game records every finished game in $XDG_DATA_HOME/hang-pindle/games.tsv
 (~/.local/share/hang-pindle/games.tsv when XDG_DATA_HOME is not set or
-empty); --statistics tells what it holds.
+empty), one line of seven tab-separated fields: ended, level, word,
+outcome, wrong guesses, hints used and topic.  A record begun before topics
+keeps its lines of six fields, read as of any topic.  --statistics tells
+what it holds, and names the topic chosen unless it is any.
 
 Exit status:
   0  the game ended, --check-words found a list the game can play, or
