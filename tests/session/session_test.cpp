@@ -812,3 +812,73 @@ TEST_F(Topics, AFriendsWordTakesHintsLikeAnyWord)
     session->Center();
     EXPECT_EQ(session->hint().boxes.at(0).prompt, "It is an animal.");
 }
+
+// ---- What the start gives way to -----------------------------------------------
+
+// A level or topic of the command line or the settings that cannot be played
+// with the list and record at hand gives way, with a box, to All Words or
+// Any Topic; the first game is still drawn.
+struct StartRow {
+    const char* name;
+    game::Level level;
+    game::Topic topic;
+    std::vector<std::string> titles;
+    game::Level levelPlayed;
+    game::Topic topicPlayed;
+};
+
+void PrintTo(const StartRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class StartGivesWay : public testing::TestWithParam<StartRow> {};
+
+TEST_P(StartGivesWay, ToWhatCanBePlayedWithABox)
+{
+    const StartRow& row = GetParam();
+    support::TempFolder folder;
+    folder.write("HangWordList.txt", animalsAndFood);
+    Session session({.wordListFile = folder.path() / "HangWordList.txt",
+                     .random = std::make_unique<support::ScriptedRandom>(std::vector<float>{0.5F}),
+                     .level = row.level,
+                     .recordFile = folder.path() / "games.tsv",
+                     .topic = row.topic});
+    const session::Reply loaded = session.load();
+    EXPECT_EQ(titlesOf(loaded), row.titles);
+    EXPECT_EQ(loaded.next, Next::NewGame);
+    EXPECT_EQ(session.level(), row.levelPlayed);
+    EXPECT_EQ(session.topic(), row.topicPlayed);
+    session.GetWord();
+    EXPECT_FALSE(session.game().secretWord().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, StartGivesWay,
+    testing::Values(
+        StartRow{"AnimalsOnAListOfTwenty", game::Level::All, game::Topic::Animals, {}, game::Level::All,
+                 game::Topic::Animals},
+        StartRow{"FoodOnAListOfFour", game::Level::All, game::Topic::Food, {"Topic"}, game::Level::All,
+                 game::Topic::Any},
+        StartRow{"MissedWithNoRecord", game::Level::Missed, game::Topic::Any, {"Words You Missed"},
+                 game::Level::All, game::Topic::Any},
+        StartRow{"MissedAnimalsWithNoRecord", game::Level::Missed, game::Topic::Animals, {"Words You Missed"},
+                 game::Level::All, game::Topic::Animals}),
+    [](const testing::TestParamInfo<StartRow>& param) { return std::string(param.param.name); });
+
+// "Words You Missed" and a topic combine: fewer than twenty missed animals are refused.
+TEST_F(Topics, WordsYouMissedAndATopicCombine)
+{
+    startTopics();
+    session->giveUp();  // one word missed
+    session->answerPlayAgain(Answer::Yes);
+    session->GetWord();
+    session->Center();
+    ASSERT_EQ(session->chooseTopic(game::Topic::Animals).next, Next::NewGame);
+    session->GetWord();
+    session->Center();
+    const session::Reply refused = session->chooseLevel(game::Level::Missed);
+    EXPECT_EQ(titlesOf(refused), std::vector<std::string>{"Topic"});
+    EXPECT_NE(refused.boxes.at(0).prompt.find("Words You Missed and Animals hold "), std::string::npos);
+    EXPECT_EQ(session->level(), game::Level::All);
+}
