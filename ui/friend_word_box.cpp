@@ -14,8 +14,6 @@ FriendWordBox::FriendWordBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFriendWord"));
     setWindowTitle(QStringLiteral("Word for a Friend"));
-    // A box of a fixed size, closed by its buttons: no minimize or maximize button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* prompt = new QLabel(QStringLiteral("Type a word for your friend to guess:"), this);
     field_ = new QLineEdit(this);
