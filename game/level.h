@@ -6,12 +6,20 @@
 #include <string_view>
 
 // Which words a game is drawn from: one of the three graded lists built into
-// the program, or the word list the game has always played.
+// the program, the word list the game has always played, or the words the
+// record of play shows the player missed and has not found since.
 namespace game {
 
-enum class Level { Easy, Medium, Hard, All };
+enum class Level { Easy, Medium, Hard, All, Missed };
 
-inline constexpr std::array<Level, 4> allLevels = {Level::Easy, Level::Medium, Level::Hard, Level::All};
+inline constexpr std::array<Level, 5> allLevels = {Level::Easy, Level::Medium, Level::Hard, Level::All,
+                                                   Level::Missed};
+
+// The levels with a list built into the program.
+constexpr bool isGraded(Level level) noexcept
+{
+    return level == Level::Easy || level == Level::Medium || level == Level::Hard;
+}
 
 // Everything a level is called, wherever the game names it.
 struct LevelNames {
@@ -35,6 +43,7 @@ inline constexpr std::array<LevelNames, allLevels.size()> levelNames{{
     {"medium", "&Medium Words", "Medium Words", "Playing medium words", "Medium wins in a row"},
     {"hard", "&Hard Words", "Hard Words", "Playing hard words", "Hard wins in a row"},
     {"all", "&All Words", "All Words", "Playing all words", "All Words wins in a row"},
+    {"missed", "&Words You Missed", "Words You Missed", "Playing words you missed", "Missed words won in a row"},
 }};
 
 constexpr const LevelNames& namesOf(Level level) noexcept

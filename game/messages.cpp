@@ -1,5 +1,6 @@
 #include "game/messages.h"
 
+#include "game/topic.h"
 #include "game/version.h"
 
 #include <array>
@@ -100,6 +101,36 @@ std::string hintLetter(char letter)
 Message hintWouldHang()
 {
     return {"One more hint would hang Pindle.  Guess a letter instead.", MessageStyle::Exclamation, "Hint"};
+}
+
+Message tooFewWords(std::string_view levelTitle, std::string_view topicTitle, std::size_t count,
+                    TopicRefused then)
+{
+    const std::string words = count == 1 ? " word" : " words";
+    const std::string_view outcome =
+        then == TopicRefused::NothingChanges ? "Nothing has changed." : "The game plays Any Topic.";
+    return {std::string(levelTitle) + " and " + std::string(topicTitle) + " hold " + std::to_string(count) + words +
+                " together, too few to play: a game needs at least " + std::to_string(minimumWordsOfATopic) +
+                ".  " + std::string(outcome),
+            MessageStyle::Information, "Topic"};
+}
+
+Message noMissedWords()
+{
+    return {"There are no words you missed: you have found every word you lost or gave up on.",
+            MessageStyle::Information, "Words You Missed"};
+}
+
+Message missedWordsAllFound()
+{
+    return {"You have found every word you missed.  The next words come from All Words.",
+            MessageStyle::Information, "Words You Missed"};
+}
+
+Message friendsWordWaits()
+{
+    return {"Your friend's word comes up as soon as this game ends.", MessageStyle::Information,
+            "Word for a Friend"};
 }
 
 Message statisticsUnreadable(std::string_view why)

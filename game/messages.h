@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,23 @@ Message hintWouldHang();
 Message statisticsUnreadable(std::string_view why);
 // "Reset Statistics": the record could not be moved aside, and why.
 Message statisticsNotReset(std::string_view why);
+
+// What follows a topic refused for too few words: nothing changes (a
+// choice from the menu), or Any Topic is played (a topic saved or given on
+// the command line, met at the start).
+enum class TopicRefused { NothingChanges, AnyTopicPlayed };
+// "Topic": a level and a topic together hold fewer than
+// minimumWordsOfATopic words, `count` of them.
+Message tooFewWords(std::string_view levelTitle, std::string_view topicTitle, std::size_t count,
+                    TopicRefused then);
+// "Words You Missed": the record of play shows no word missed and not found
+// since, so the level cannot be chosen.
+Message noMissedWords();
+// "Words You Missed": the last word missed has been found; the words come
+// from All Words from the next game on.
+Message missedWordsAllFound();
+// "Word for a Friend": the friend's word waits until the game in play ends.
+Message friendsWordWaits();
 
 // True for a question, answered Yes or No.
 bool asksYesOrNo(const Message& message);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "game/level.h"
 
 // What a word is about, by the kind of thing its most frequent sense names:
 // the sense the hints describe, and the WordNet lexicographer file
@@ -27,6 +30,10 @@ struct TopicNames {
     int firstFile;
     int lastFile;
 };
+
+// The fewest words a level and a topic must hold together to be chosen:
+// fewer would repeat too soon to be a game.
+inline constexpr std::size_t minimumWordsOfATopic = 20;
 
 // Every topic in the menu's order, Topic::Any first.
 inline constexpr std::array<TopicNames, 9> allTopics{{
@@ -75,6 +82,11 @@ constexpr Topic topicOfLexicographerFile(int file) noexcept
     }
     return Topic::Any;
 }
+
+// What screen readers hear of the main window while a level and a topic are
+// played: the level's description with "words" named by the topic
+// ("Playing easy animals", "Playing animals you missed").
+std::string descriptionOf(Level level, Topic topic);
 
 // The topic as a text names it: the caption without its "&", "Food and Drink".
 std::string titleOf(Topic topic);

@@ -26,7 +26,7 @@ std::string whyNoWords(const std::filesystem::path& file, const words::WordListR
 
 }  // namespace
 
-Session::Session(SessionSetup setup) : setup_(std::move(setup)), level_(setup_.level) {}
+Session::Session(SessionSetup setup) : setup_(std::move(setup)), level_(setup_.level), topic_(setup_.topic) {}
 
 Session::~Session() = default;
 
@@ -43,16 +43,39 @@ Reply Session::load()
         phase_ = Phase::Ended;
         return {{game::messages::noWords()}, Next::End, 1, whyNoWords(file, read)};
     }
-    wordList_ = std::move(read.words);
+    poolOf(game::Level::All).list = std::move(read.words);
     phase_ = Phase::Drawn;
-    return {{}, Next::NewGame};
+    // A level or topic of a run's command line or the settings that cannot
+    // be played now gives way to what always can: All Words, Any Topic.
+    Reply reply{{}, Next::NewGame};
+    if (level_ == game::Level::Missed && countOf(level_, game::Topic::Any) == 0) {
+        level_ = game::Level::All;
+        reply.boxes.push_back(game::messages::missedWordsAllFound());
+    }
+    if (topic_ != game::Topic::Any) {
+        if (const std::size_t count = countOf(level_, topic_); count < game::minimumWordsOfATopic) {
+            reply.boxes.push_back(game::messages::tooFewWords(game::namesOf(level_).title, game::titleOf(topic_),
+                                                              count, game::messages::TopicRefused::AnyTopicPlayed));
+            topic_ = game::Topic::Any;
+        }
+    }
+    return reply;
 }
 
 void Session::GetWord()
 {
     assert(phase_ == Phase::Drawn);
-    std::string word = level_ == game::Level::All ? words::drawWord(wordList_, *setup_.random) : drawFromLevel();
-    levelOfGame_ = level_;
+    std::string word;
+    if (friendsWord_) {
+        word = std::move(*friendsWord_);
+        friendsWord_.reset();
+        levelOfGame_.reset();
+        topicOfGame_ = game::Topic::Any;
+    } else {
+        word = drawFromLevel();
+        levelOfGame_ = level_;
+        topicOfGame_ = topic_;
+    }
     wordHints_.reset();
     if (game_)
         game_->startNewGame(std::move(word));
@@ -101,6 +124,10 @@ Reply Session::answerPlayAgain(game::Answer answer)
 Reply Session::chooseLevel(game::Level level)
 {
     assert(phase_ == Phase::Playing);
+    if (level == game::Level::Missed)
+        readMissedWords();
+    if (std::optional<game::Message> refused = refusalOf(level, topic_))
+        return {{std::move(*refused)}, Next::GoOn};
     Reply reply;
     // Also when the level is the one in play: it may be a run's --level, not saved yet.
     if (setup_.saveLevel)
@@ -113,6 +140,122 @@ Reply Session::chooseLevel(game::Level level)
     phase_ = Phase::Drawn;
     reply.next = Next::NewGame;
     return reply;
+}
+
+Reply Session::chooseTopic(game::Topic topic)
+{
+    assert(phase_ == Phase::Playing);
+    if (level_ == game::Level::Missed && !missedRead_)
+        readMissedWords();
+    if (std::optional<game::Message> refused = refusalOf(level_, topic))
+        return {{std::move(*refused)}, Next::GoOn};
+    Reply reply;
+    if (setup_.saveTopic)
+        tellOnce(saveFailureTold_, setup_.saveTopic(topic), game::messages::notSaved, reply.boxes);
+    if (topic == topic_)
+        return reply;
+    topic_ = topic;
+    if (game_->hasBegun())
+        return reply;
+    phase_ = Phase::Drawn;
+    reply.next = Next::NewGame;
+    return reply;
+}
+
+Reply Session::playFriendsWord(std::string_view word)
+{
+    assert(phase_ == Phase::Playing && game::isPlayableWord(word));
+    friendsWord_ = game::toUpperAscii(word);
+    if (game_->hasBegun())
+        return {{game::messages::friendsWordWaits()}, Next::GoOn};
+    phase_ = Phase::Drawn;
+    return {{}, Next::NewGame};
+}
+
+std::optional<std::size_t> Session::missedWordCount() const noexcept
+{
+    if (!missedRead_)
+        return std::nullopt;
+    return pools_.at(static_cast<std::size_t>(game::Level::Missed))->list.size();
+}
+
+std::string Session::description() const
+{
+    return game::descriptionOf(level_, topic_);
+}
+
+Session::Pool& Session::poolOf(game::Level level)
+{
+    std::optional<Pool>& pool = pools_.at(static_cast<std::size_t>(level));
+    if (!pool) {
+        pool.emplace();
+        if (game::isGraded(level))
+            pool->list = setup_.gradedList ? setup_.gradedList(level) : words::builtInList(level);
+    }
+    return *pool;
+}
+
+std::size_t Session::countOf(game::Level level, game::Topic topic)
+{
+    Pool& pool = poolOf(level);
+    if (topic == game::Topic::Any)
+        return pool.list.size();
+    if (!pool.topics)
+        pool.topics.emplace(pool.list);
+    return pool.topics->countOf(topic);
+}
+
+std::vector<std::size_t> Session::positionsOf(Pool& pool, game::Topic topic)
+{
+    if (topic == game::Topic::Any) {
+        std::vector<std::size_t> every(pool.list.size());
+        std::iota(every.begin(), every.end(), std::size_t{1});
+        return every;
+    }
+    if (!pool.topics)
+        pool.topics.emplace(pool.list);
+    return pool.topics->positionsOf(topic);
+}
+
+std::optional<game::Message> Session::refusalOf(game::Level level, game::Topic topic)
+{
+    if (level == game::Level::Missed && countOf(level, game::Topic::Any) == 0)
+        return game::messages::noMissedWords();
+    if (topic == game::Topic::Any)
+        return std::nullopt;
+    const std::size_t count = countOf(level, topic);
+    if (count >= game::minimumWordsOfATopic)
+        return std::nullopt;
+    return game::messages::tooFewWords(game::namesOf(level).title, game::titleOf(topic), count,
+                                       game::messages::TopicRefused::NothingChanges);
+}
+
+void Session::readMissedWords()
+{
+    Pool& pool = poolOf(game::Level::Missed);
+    pool = Pool{};
+    missedRead_ = true;
+    if (!setup_.recordFile)
+        return;
+    // An unreadable record holds no word missed that the game can know of.
+    const std::optional<std::vector<std::string>> missed = record::readMissedWords(*setup_.recordFile);
+    if (!missed)
+        return;
+    for (const std::string& word : *missed)
+        pool.list.append(word);
+}
+
+void Session::afterGame(std::vector<game::Message>& boxes)
+{
+    if (!setup_.recordFile)
+        return;
+    readMissedWords();
+    if (level_ != game::Level::Missed || countOf(level_, topic_) > 0)
+        return;
+    level_ = game::Level::All;
+    if (countOf(level_, topic_) == 0)
+        topic_ = game::Topic::Any;
+    boxes.push_back(game::messages::missedWordsAllFound());
 }
 
 Reply Session::hint()
@@ -148,7 +291,8 @@ std::vector<std::string> Session::wordHints()
         wordHints_.emplace();
         if (setup_.hintsFor) {
             const dictionary::Hints hints = setup_.hintsFor(game_->secretWord());
-            if (!hints.kindOfThing.empty())
+            // The player who chose a topic knows what kind of thing the word is.
+            if (!hints.kindOfThing.empty() && topicOfGame_ == game::Topic::Any)
                 wordHints_->push_back(hints.kindOfThing);
             if (!hints.maskedMeaning.empty())
                 wordHints_->push_back(game::messages::hintMeaning(hints.maskedMeaning));
@@ -159,24 +303,31 @@ std::vector<std::string> Session::wordHints()
 
 std::string Session::drawFromLevel()
 {
-    std::optional<GradedDraws>& draws = graded_.at(static_cast<std::size_t>(level_));
-    if (!draws) {
-        draws.emplace();
-        draws->list = setup_.gradedList ? setup_.gradedList(level_) : words::builtInList(level_);
-        assert(!draws->list.empty());
-        draws->order.resize(draws->list.size());
-        std::iota(draws->order.begin(), draws->order.end(), std::uint32_t{1});
-        draws->drawn = draws->order.size();
+    Pool& pool = poolOf(level_);
+    assert(!pool.list.empty());
+    if (!game::isGraded(level_)) {
+        // Each draw on its own, as the game has always drawn from its list.
+        if (topic_ == game::Topic::Any)
+            return words::drawWord(pool.list, *setup_.random);
+        const std::vector<std::size_t> positions = positionsOf(pool, topic_);
+        assert(!positions.empty());
+        return game::toUpperAscii(
+            pool.list.entry(positions[words::drawnPosition(setup_.random->nextUnit(), positions.size()) - 1]));
     }
-    if (draws->drawn == draws->order.size()) {
+    if (pool.order.empty() || pool.orderTopic != topic_) {
+        pool.order = positionsOf(pool, topic_);
+        pool.orderTopic = topic_;
+        pool.drawn = pool.order.size();
+    }
+    if (pool.drawn == pool.order.size()) {
         // Fisher and Yates: each order equally likely, as the source's draws are uniform.
-        for (std::size_t last = draws->order.size(); last > 1; --last) {
+        for (std::size_t last = pool.order.size(); last > 1; --last) {
             const std::size_t picked = words::drawnPosition(setup_.random->nextUnit(), last) - 1;
-            std::swap(draws->order[last - 1], draws->order[picked]);
+            std::swap(pool.order[last - 1], pool.order[picked]);
         }
-        draws->drawn = 0;
+        pool.drawn = 0;
     }
-    return game::toUpperAscii(draws->list.entry(draws->order[draws->drawn++]));
+    return game::toUpperAscii(pool.list.entry(pool.order[pool.drawn++]));
 }
 
 Reply Session::finish(record::Outcome outcome, std::vector<game::Message> boxes)
@@ -190,9 +341,11 @@ Reply Session::finish(record::Outcome outcome, std::vector<game::Message> boxes)
             .outcome = outcome,
             .wrongGuesses = game_->wrongGuesses(),
             .hintsUsed = game_->hintsTaken(),
+            .topic = topicOfGame_,
         };
         tellOnce(recordFailureTold_, record::appendGame(*setup_.recordFile, finished), game::messages::notRecorded,
                  boxes);
+        afterGame(boxes);
     }
     for (game::Message& box : boxes) {
         if (game::messages::revealsTheWord(box))
@@ -217,7 +370,10 @@ std::optional<record::Statistics> Session::statistics(std::string* whyNot) const
             *whyNot = "No record of play is kept";
         return std::nullopt;
     }
-    return record::readStatistics(*setup_.recordFile, level_, whyNot);
+    std::optional<record::Statistics> statistics = record::readStatistics(*setup_.recordFile, level_, whyNot);
+    if (statistics)
+        statistics->topic = topic_;
+    return statistics;
 }
 
 std::string Session::resetStatistics() const

@@ -12,10 +12,12 @@
 
 #include "game/game.h"
 #include "game/level.h"
+#include "game/topic.h"
 #include "dictionary/dictionary.h"
 #include "game/messages.h"
 #include "record/statistics.h"
 #include "words/word_draw.h"
+#include "words/topics.h"
 #include "words/word_list.h"
 
 namespace session {
@@ -58,6 +60,9 @@ using GradedListSource = std::function<words::WordList(game::Level level)>;
 // else why not, in a few plain words for a box.
 using LevelSaver = std::function<std::string(game::Level level)>;
 
+// Keeps the player's choice of topic for the next runs, as LevelSaver.
+using TopicSaver = std::function<std::string(game::Topic topic)>;
+
 // What a session is started with.  The program's start fills in the player's
 // files and dictionary; every field has a default a test can leave alone,
 // which reads and keeps nothing of the player's.
@@ -81,6 +86,10 @@ struct SessionSetup {
     HintLookup hintsFor{};
     // Null: a level chosen holds for this run only.
     LevelSaver saveLevel{};
+    // The topic the first game is drawn from.
+    game::Topic topic = game::Topic::Any;
+    // Null: a topic chosen holds for this run only.
+    TopicSaver saveTopic{};
 };
 
 // One run of the game: the word list, the random source, the game in play
@@ -137,6 +146,35 @@ public:
 
     game::Level level() const noexcept { return level_; }
 
+    // As chooseLevel(), for the topic: the next words are drawn from the
+    // level's words of `topic` alone.  Before anything changes, a level and
+    // a topic (other than Any) that hold fewer than game::minimumWordsOfATopic
+    // words together are refused, by either choice, with a box that says how
+    // many they hold; "Words You Missed" with no word is refused with a box.
+    // The topics of a list's words are worked out on the first choice of a
+    // topic other than Any, never before.  Precondition: phase() is Playing.
+    Reply chooseTopic(game::Topic topic);
+
+    game::Topic topic() const noexcept { return topic_; }
+
+    // How many words you missed, as the record read last said (when chosen,
+    // after each game): nullopt before it is first read.
+    std::optional<std::size_t> missedWordCount() const noexcept;
+
+    // A friend's word: its game starts at once (NewGame) while the game in
+    // play has not begun, else as soon as that game ends, with a box that
+    // says so (GoOn).  It is played as a drawn word, hints and all, and
+    // recorded with the level "friend", counted toward no level's streak.
+    // Precondition: game::isPlayableWord(word) and phase() is Playing.
+    Reply playFriendsWord(std::string_view word);
+
+    // True while the word in play is a friend's.
+    bool playingFriendsWord() const noexcept { return !levelOfGame_; }
+
+    // What screen readers hear of the main window: the level and topic the
+    // next words come from ("Playing easy animals").
+    std::string description() const;
+
     // The next hint of this game, which costs one body part: what kind of
     // thing the word is, then its meaning, then each time one letter still
     // hidden, shown and listed as a right guess is (a letter that completes
@@ -165,12 +203,29 @@ public:
     const game::Game& game() const { return *game_; }
 
 private:
-    // A graded level's words and the order this run draws them in.
-    struct GradedDraws {
+    // A level's words, their topics once a topic is first chosen, and for a
+    // graded level the order this run draws the chosen topic's words in.
+    struct Pool {
         words::WordList list;
-        std::vector<std::uint32_t> order;  // positions in list, 1-based, shuffled
-        std::size_t drawn = 0;             // order[0..drawn) are drawn
+        std::optional<words::ListTopics> topics;
+        game::Topic orderTopic = game::Topic::Any;
+        std::vector<std::size_t> order;  // positions in list, 1-based, of orderTopic, shuffled
+        std::size_t drawn = 0;           // order[0..drawn) are drawn
     };
+
+    // The pool of a level; a graded one is read when first asked for, the
+    // words missed as last read.
+    Pool& poolOf(game::Level level);
+    std::size_t countOf(game::Level level, game::Topic topic);
+    // Positions in the pool's list of the topic's words, 1-based; every one for Any.
+    std::vector<std::size_t> positionsOf(Pool& pool, game::Topic topic);
+    // The refusal of a level and a topic together, when they hold too few words.
+    std::optional<game::Message> refusalOf(game::Level level, game::Topic topic);
+    // Reads the words you missed from the record into their pool.
+    void readMissedWords();
+    // After a game: the words missed are read again; when "Words You Missed"
+    // is to be played and none of its topic is left, All Words is played.
+    void afterGame(std::vector<game::Message>& boxes);
 
     std::string drawFromLevel();
     // The texts the dictionary gives for the kinds of hint before the letters, in order.
@@ -187,16 +242,23 @@ private:
                          std::vector<game::Message>& boxes);
 
     SessionSetup setup_;
-    words::WordList wordList_;
     std::optional<game::Game> game_;
     Phase phase_ = Phase::NotLoaded;
     game::Level level_;
-    game::Level levelOfGame_ = game::Level::All;  // the level the word in play was drawn from
+    game::Topic topic_;
+    // The level the word in play was drawn from; nullopt for a friend's word.
+    std::optional<game::Level> levelOfGame_ = game::Level::All;
+    game::Topic topicOfGame_ = game::Topic::Any;
+    // A friend's word waiting for the game in play to end, in upper case.
+    std::optional<std::string> friendsWord_;
     bool recordFailureTold_ = false;
     bool saveFailureTold_ = false;
     // The word's hints from the dictionary, looked up at the game's first hint.
     std::optional<std::vector<std::string>> wordHints_;
-    std::array<std::optional<GradedDraws>, 3> graded_;  // Easy, Medium, Hard, read when first played
+    // In the order of game::allLevels; All's list is the one loaded, the
+    // graded ones are read when first played, the missed ones when chosen.
+    std::array<std::optional<Pool>, game::allLevels.size()> pools_;
+    bool missedRead_ = false;
 };
 
 }  // namespace session

@@ -37,7 +37,10 @@ plays that list whole, whatever level was chosen in the Words menu.
 
 The game records every finished game in $XDG_DATA_HOME/hang-pindle/games.tsv
 (~/.local/share/hang-pindle/games.tsv when XDG_DATA_HOME is not set or
-empty); --statistics tells what it holds.
+empty), one line of seven tab-separated fields: ended, level, word,
+outcome, wrong guesses, hints used and topic.  A record begun before topics
+keeps its lines of six fields, read as of any topic.  --statistics tells
+what it holds, and names the topic chosen unless it is any.
 
 Exit status:
   0  the game ended, --check-words found a list the game can play, or
@@ -58,7 +61,7 @@ std::string versionText()
         "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-enum class Option { WordList, CheckWords, Hints, Level, Statistics, Help, Version };
+enum class Option { WordList, CheckWords, Hints, Level, Topic, Statistics, Help, Version };
 
 // The game's options, each once: parsing and the help both read this table.
 struct KnownOption {
@@ -69,7 +72,7 @@ struct KnownOption {
     const char* description;
 };
 
-constexpr std::array<KnownOption, 7> options{{
+constexpr std::array<KnownOption, 8> options{{
     {Option::WordList, "word-list", 0, "FILE", "Play with the words in FILE."},
     {Option::CheckWords, "check-words", 0, "FILE",
      "Read FILE as the game reads a word list, report what it keeps and what it refuses and why, and exit. "
@@ -78,8 +81,11 @@ constexpr std::array<KnownOption, 7> options{{
      "With --check-words, also print each word kept with its level, what kind of thing it is and its meaning "
      "as the hints show it, one tab-separated line each."},
     {Option::Level, "level", 0, "LEVEL",
-     "Play easy, medium, hard or all words for this run, without saving the choice; with --statistics, "
-     "tell that level's figures."},
+     "Play easy, medium, hard or all words, or missed (the words you lost or gave up on and have not found "
+     "since), for this run, without saving the choice; with --statistics, tell that level's figures."},
+    {Option::Topic, "topic", 0, "TOPIC",
+     "Play only words of TOPIC for this run, without saving the choice: animals, food, plants, body, people, "
+     "places, things, actions, or any; with --statistics, name it beside the level's figures."},
     {Option::Statistics, "statistics", 0, nullptr,
      "Show the statistics of the games recorded: played, won, streaks, how close each game was. Needs no "
      "display."},
@@ -226,6 +232,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const std::optional<QString> wordList = lastValue(parsed, Option::WordList);
     const std::optional<QString> checkWords = lastValue(parsed, Option::CheckWords);
     const std::optional<QString> levelKey = lastValue(parsed, Option::Level);
+    const std::optional<QString> topicKey = lastValue(parsed, Option::Topic);
     const bool statistics = isSet(parsed, Option::Statistics);
     const QStringList positional = parsed.positionalArguments();
 
@@ -248,15 +255,25 @@ CommandLine parseCommandLine(const QStringList& arguments)
         const std::string key = bytesOf(*levelKey);
         level = game::levelOfKey(key);
         if (!level)
-            return usageError("unknown level '" + key + "'", "Choose easy, medium, hard or all.\n");
+            return usageError("unknown level '" + key + "'", "Choose easy, medium, hard, all or missed.\n");
+    }
+    if (topicKey && checkWords)
+        return usageError("--topic cannot be used with --check-words");
+    std::optional<game::Topic> topic;
+    if (topicKey) {
+        const std::string key = bytesOf(*topicKey);
+        topic = game::topicOfKey(key);
+        if (!topic)
+            return usageError("unknown topic '" + key + "'",
+                              "Choose animals, food, plants, body, people, places, things, actions or any.\n");
     }
     if (statistics)
-        return {CommandLineAction::ShowStatistics, {}, {}, level};
+        return {CommandLineAction::ShowStatistics, {}, {}, level, topic};
     if (checkWords)
-        return {CommandLineAction::CheckWords, bytesOf(*checkWords), {}, {}, isSet(parsed, Option::Hints)};
+        return {CommandLineAction::CheckWords, bytesOf(*checkWords), {}, {}, {}, isSet(parsed, Option::Hints)};
     if (wordList)
-        return {CommandLineAction::Play, bytesOf(*wordList), {}};
-    return {CommandLineAction::Play, {}, {}, level};
+        return {CommandLineAction::Play, bytesOf(*wordList), {}, {}, topic};
+    return {CommandLineAction::Play, {}, {}, level, topic};
 }
 
 CommandLine commandLineOf(int argc, char* argv[])

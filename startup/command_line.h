@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "game/level.h"
+#include "game/topic.h"
 
 #include <filesystem>
 #include <optional>
@@ -31,6 +32,8 @@ struct CommandLine {
     std::string text;
     // Play, ShowStatistics: the level named by --level, for this run only.
     std::optional<game::Level> level{};
+    // Play, ShowStatistics: the topic named by --topic, for this run only.
+    std::optional<game::Topic> topic{};
     // CheckWords: --hints asks for each kept word's hints after the report.
     bool withHints = false;
 };

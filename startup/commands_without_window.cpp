@@ -35,16 +35,17 @@ int checkWords(const std::filesystem::path& file, bool withHints)
     return words::exitStatusOf(check);
 }
 
-int showStatistics(game::Level level)
+int showStatistics(game::Level level, game::Topic topic)
 {
     const std::filesystem::path file = record::recordPath();
     std::string whyNot;
-    const std::optional<record::Statistics> statistics = record::readStatistics(file, level, &whyNot);
+    std::optional<record::Statistics> statistics = record::readStatistics(file, level, &whyNot);
     if (!statistics) {
         std::cerr << programName << ": cannot read the record of play \"" << file.native() << "\": " << whyNot
                   << '\n';
         return 2;
     }
+    statistics->topic = topic;
     std::cout << "Record of play: " << file.native() << '\n'
               << record::statisticsText(*statistics, level) << std::flush;
     return 0;
@@ -65,7 +66,7 @@ int runWithoutWindow(const CommandLine& commandLine)
     case CommandLineAction::CheckWords:
         return checkWords(commandLine.file.value(), commandLine.withHints);
     case CommandLineAction::ShowStatistics:
-        return showStatistics(levelToPlay(commandLine));
+        return showStatistics(levelToPlay(commandLine), topicToPlay(commandLine));
     case CommandLineAction::Play:
         break;
     }

@@ -37,7 +37,8 @@ int main(int argc, char* argv[])
     // The settings are read at the hand-over, not before the splash shows.
     startup::SplashWindow frmSplash([&frmHangPerson, &wordListFile, &commandLine] {
         return startup::openMainWindow(frmHangPerson,
-                                       startup::playersSession(wordListFile, startup::levelToPlay(commandLine)));
+                                       startup::playersSession(wordListFile, startup::levelToPlay(commandLine),
+                                                                startup::topicToPlay(commandLine)));
     });
     frmSplash.showCentred();
     return QApplication::exec();

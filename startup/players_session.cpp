@@ -21,7 +21,16 @@ game::Level levelToPlay(const CommandLine& commandLine)
     return ui::savedLevel();
 }
 
-session::SessionSetup playersSession(std::filesystem::path wordListFile, game::Level level)
+game::Topic topicToPlay(const CommandLine& commandLine)
+{
+    if (commandLine.topic)
+        return *commandLine.topic;
+    if (commandLine.action == CommandLineAction::Play && commandLine.file)
+        return game::Topic::Any;
+    return ui::savedTopic();
+}
+
+session::SessionSetup playersSession(std::filesystem::path wordListFile, game::Level level, game::Topic topic)
 {
     return {
         .wordListFile = std::move(wordListFile),
@@ -31,6 +40,8 @@ session::SessionSetup playersSession(std::filesystem::path wordListFile, game::L
         .recordFile = record::recordPath(),
         .hintsFor = [](std::string_view word) { return dictionary::hintsFor(word); },
         .saveLevel = ui::saveLevel,
+        .topic = topic,
+        .saveTopic = ui::saveTopic,
     };
 }
 

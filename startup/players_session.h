@@ -16,10 +16,14 @@ namespace startup {
 // player saved.  Reads the settings only in the last case.
 game::Level levelToPlay(const CommandLine& commandLine);
 
+// The topic a run plays, as levelToPlay() decides the level: --topic, else
+// Any for a list named by --word-list, else the one the player saved.
+game::Topic topicToPlay(const CommandLine& commandLine);
+
 // The session of a real run on `wordListFile` (empty: the list beside the
 // program file) at `level`: meanings and hints from the player's dictionary,
 // each game appended to the player's record of play, each level chosen saved
-// in the player's settings.
-session::SessionSetup playersSession(std::filesystem::path wordListFile, game::Level level);
+// in the player's settings, and each topic beside it.
+session::SessionSetup playersSession(std::filesystem::path wordListFile, game::Level level, game::Topic topic);
 
 }  // namespace startup

@@ -33,6 +33,7 @@
 
 #include "game/messages.h"
 #include "game/slot_row.h"
+#include "ui/friend_word_box.h"
 #include "ui/guess_field.h"
 #include "ui/main_window_layout.h"
 #include "ui/outlined_label.h"
@@ -124,11 +125,12 @@ QString bodyPartsName(int shownCount)
     return QStringLiteral("%1 of %2 body parts shown").arg(shownCount).arg(game::bodyPartCount);
 }
 
-// The Words menu's item for a level: "mnuEasy" for "Easy Words".
-QString levelItemName(game::Level level)
+// The name of a Words menu's item, from its key: "mnuEasy" for "easy".
+QString itemNameOfKey(std::string_view key)
 {
-    const std::string_view title = game::namesOf(level).title;
-    return QStringLiteral("mnu") + qText(title.substr(0, title.find(' ')));
+    QString name = qText(key);
+    name[0] = name[0].toUpper();
+    return QStringLiteral("mnu") + name;
 }
 
 // Each change is an event a screen reader may speak: only real ones are made.
@@ -297,6 +299,8 @@ void HangPersonWindow::buildMenus()
     menuItem(mnuFile, "mnuSubmit", QStringLiteral("&Submit Guess"), Qt::Key_S, &HangPersonWindow::mnuSubmit_Click);
     menuItem(mnuFile, "mnuGive", QStringLiteral("&Give Up"), Qt::Key_G, &HangPersonWindow::mnuGive_Click);
     menuItem(mnuFile, "mnuHint", QStringLiteral("&Hint"), Qt::Key_H, &HangPersonWindow::mnuHint_Click);
+    menuItem(mnuFile, "mnuFriend", QStringLiteral("&Word for a Friend..."), Qt::Key_F,
+             &HangPersonWindow::mnuFriend_Click);
     menuItem(mnuFile, "mnuStatistics", QStringLiteral("S&tatistics..."), Qt::Key_T,
              &HangPersonWindow::mnuStatistics_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuLine"));
@@ -307,14 +311,34 @@ void HangPersonWindow::buildMenus()
     mnuWords->setObjectName(QStringLiteral("mnuWords"));
     auto* levels = new QActionGroup(mnuWords);
     levels->setExclusive(true);
-    for (const game::Level level : game::allLevels) {
+    for (std::size_t at = 0; at < game::allLevels.size(); ++at) {
+        const game::Level level = game::allLevels.at(at);
         QAction* item = mnuWords->addAction(qText(game::namesOf(level).caption));
-        item->setObjectName(levelItemName(level));
+        item->setObjectName(itemNameOfKey(game::keyOf(level)));
         item->setCheckable(true);
-        item->setChecked(level == session_.level());
         item->setActionGroup(levels);
         connect(item, &QAction::triggered, this, [this, level] { mnuWords_Click(level); });
+        levelItems_.at(at) = item;
     }
+    // A disabled item's tooltip says why it cannot be chosen.
+    mnuWords->setToolTipsVisible(true);
+
+    // What the words are about, combined with the level.
+    mnuWords->addSeparator()->setObjectName(QStringLiteral("mnuWordsLine"));
+    QMenu* mnuTopic = mnuWords->addMenu(QStringLiteral("&Topic"));
+    mnuTopic->setObjectName(QStringLiteral("mnuTopic"));
+    auto* topics = new QActionGroup(mnuTopic);
+    topics->setExclusive(true);
+    for (std::size_t at = 0; at < game::allTopics.size(); ++at) {
+        const game::TopicNames& names = game::allTopics.at(at);
+        QAction* item = mnuTopic->addAction(qText(names.caption));
+        item->setObjectName(itemNameOfKey(names.key));
+        item->setCheckable(true);
+        item->setActionGroup(topics);
+        connect(item, &QAction::triggered, this, [this, topic = names.topic] { mnuTopic_Click(topic); });
+        topicItems_.at(at) = item;
+    }
+    showChoices();
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -328,7 +352,7 @@ void HangPersonWindow::buildMenus()
     // letter would be lost or open a menu: the field takes the keyboard back
     // once the menu is gone.  A choice's own handler runs first and leaves
     // the focus in the field too.
-    for (QMenu* menu : {mnuFile, mnuWords, mnuHelp}) {
+    for (QMenu* menu : {mnuFile, mnuWords, mnuTopic, mnuHelp}) {
         connect(menu, &QMenu::aboutToHide, this, [this] {
             QMetaObject::invokeMethod(this, [this] {
                 if (QApplication::activePopupWidget() == nullptr)
@@ -359,6 +383,9 @@ bool HangPersonWindow::Form_Load()
     const session::Reply loaded = loading.get();
     if (loaded.next != session::Next::NewGame)
         return follow(loaded);
+    // A level or topic that cannot be played now gave way, and says so.
+    for (const game::Message& box : loaded.boxes)
+        ShowMessage(box);
     GetWord();
     Center();
     return true;
@@ -415,7 +442,21 @@ void HangPersonWindow::showGame()
         describeFor(bodyPart(index), partsName);
     }
     describeFor(lblParts, partsName);
-    describeFor(this, qText(game::namesOf(session_.level()).description));
+    describeFor(this, qText(session_.description()));
+    showChoices();
+}
+
+void HangPersonWindow::showChoices()
+{
+    for (std::size_t at = 0; at < game::allLevels.size(); ++at)
+        levelItems_.at(at)->setChecked(game::allLevels.at(at) == session_.level());
+    for (std::size_t at = 0; at < game::allTopics.size(); ++at)
+        topicItems_.at(at)->setChecked(game::allTopics.at(at).topic == session_.topic());
+    QAction* missed = levelItems_.at(static_cast<std::size_t>(game::Level::Missed));
+    const bool none = session_.missedWordCount() == std::size_t{0};
+    missed->setEnabled(!none);
+    missed->setToolTip(none ? QStringLiteral("You have found every word you lost or gave up on: none is left to play")
+                            : QString());
 }
 
 bool HangPersonWindow::follow(const session::Reply& reply)
@@ -521,6 +562,22 @@ void HangPersonWindow::mnuWords_Click(game::Level level)
     const session::Reply chosen = session_.chooseLevel(level);
     showGame();
     follow(chosen);
+}
+
+void HangPersonWindow::mnuTopic_Click(game::Topic topic)
+{
+    const session::Reply chosen = session_.chooseTopic(topic);
+    showGame();
+    follow(chosen);
+}
+
+void HangPersonWindow::mnuFriend_Click()
+{
+    const std::optional<std::string> word = askFriendsWord(this);
+    txtGuess->setFocus();
+    if (!word)
+        return;
+    follow(session_.playFriendsWord(*word));
 }
 
 void HangPersonWindow::mnuHint_Click()

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "session/session.h"
 
+class QAction;
 class QLabel;
 
 namespace ui {
@@ -95,6 +96,13 @@ private:
     void mnuAbout_Click();
     // Plays `level` from now on (at once while the game has not begun) and saves the choice.
     void mnuWords_Click(game::Level level);
+    // The same for a topic.
+    void mnuTopic_Click(game::Topic topic);
+    // Asks for a friend's word and plays it (at once while the game has not begun).
+    void mnuFriend_Click();
+    // Checks the level and topic played and lets "Words You Missed" be
+    // chosen unless the record showed none when last read.
+    void showChoices();
     void Form_Unload();
 
     session::Session session_;
@@ -105,6 +113,8 @@ private:
     SvgPicture* imgFire = nullptr;
     std::array<QLabel*, game::slotCount> lbl1{};               // lbl1[0] is slot 1
     std::array<SvgPicture*, game::bodyPartCount> imgBodypart{};  // imgBodypart[0] is part 1
+    std::array<QAction*, game::allLevels.size()> levelItems_{};    // in the order of allLevels
+    std::array<QAction*, game::allTopics.size()> topicItems_{};    // in the order of allTopics
 };
 
 }  // namespace ui

@@ -11,12 +11,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace ui {
 
 namespace {
 
 const QString levelKey = QStringLiteral("words/level");
+const QString topicKey = QStringLiteral("words/topic");
 
 // fsync() of a file or a folder by its path; 0 or the errno.
 int syncToDisk(const QString& path)
@@ -29,6 +31,11 @@ int syncToDisk(const QString& path)
     return error;
 }
 
+// The setting under `name`, as UTF-8; "" when none or on any fault.
+std::string savedKey(const QString& name);
+// Writes one setting, replacing the file whole; "" or why not.
+std::string saveKey(const QString& name, std::string_view key);
+
 }  // namespace
 
 QString settingsPath()
@@ -39,15 +46,35 @@ QString settingsPath()
 
 game::Level savedLevel()
 {
-    const QSettings settings(settingsPath(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return game::Level::All;
-    const QByteArray key = settings.value(levelKey).toString().toUtf8();
-    return game::levelOfKey(std::string_view(key.constData(), static_cast<std::size_t>(key.size())))
-        .value_or(game::Level::All);
+    return game::levelOfKey(savedKey(levelKey)).value_or(game::Level::All);
 }
 
 std::string saveLevel(game::Level level)
+{
+    return saveKey(levelKey, game::keyOf(level));
+}
+
+game::Topic savedTopic()
+{
+    return game::topicOfKey(savedKey(topicKey)).value_or(game::Topic::Any);
+}
+
+std::string saveTopic(game::Topic topic)
+{
+    return saveKey(topicKey, game::keyOf(topic));
+}
+
+namespace {
+
+std::string savedKey(const QString& name)
+{
+    const QSettings settings(settingsPath(), QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return {};
+    return settings.value(name).toString().toStdString();
+}
+
+std::string saveKey(const QString& name, std::string_view key)
 {
     const QString path = settingsPath();
     const QString folder = QFileInfo(path).absolutePath();
@@ -55,8 +82,7 @@ std::string saveLevel(game::Level level)
         return "cannot make the folder " + folder.toStdString();
     {
         QSettings settings(path, QSettings::IniFormat);
-        const std::string_view key = game::keyOf(level);
-        settings.setValue(levelKey, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
+        settings.setValue(name, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return "cannot write " + path.toStdString();
@@ -69,5 +95,7 @@ std::string saveLevel(game::Level level)
     }
     return {};
 }
+
+}  // namespace
 
 }  // namespace ui

@@ -236,6 +236,12 @@ StatisticsBox::StatisticsBox(QWidget* parent, const record::Statistics& statisti
     setWindowTitle(QStringLiteral("Statistics"));
     const QString levelName = qText(game::namesOf(level).title);
     auto* layout = new QVBoxLayout(this);
+    // The figures are the level's whatever the topic; the topic played is named above them.
+    if (statistics.topic != game::Topic::Any) {
+        auto* topic = new QLabel(QStringLiteral("Topic: ") + qText(game::titleOf(statistics.topic)), this);
+        topic->setObjectName(QStringLiteral("lblTopic"));
+        layout->addWidget(topic);
+    }
 
     auto* figures = new QHBoxLayout;
     figures->addWidget(figuresFrame(levelName, game::namesOf(level).streakLabel, statistics.forLevel, this));

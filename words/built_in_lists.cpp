@@ -25,9 +25,11 @@ std::string_view builtInListText(game::Level level) noexcept
     case game::Level::Hard:
         return {hardWordList, hardWordListSize};
     case game::Level::All:
+    case game::Level::Missed:
         break;
     }
-    // "All Words" has no built-in list: the game finds that list at start.
+    // "All Words" has no built-in list: the game finds that list at start;
+    // the words missed come from the record of play.
     return {};
 }
 

@@ -9,7 +9,7 @@
 // in the word-list format, one lower-case word a line (words/data/*.txt).
 namespace words {
 
-// The text of a level's built-in list, in the word-list format.  Precondition: level != game::Level::All.
+// The text of a level's built-in list, in the word-list format.  Precondition: game::isGraded(level).
 std::string_view builtInListText(game::Level level) noexcept;
 
 // That text read by the same reader as any list (parseWordList).

@@ -123,7 +123,8 @@ std::string_view reportedName(game::Level level)
     case game::Level::Easy: return "Easy";
     case game::Level::Medium: return "Medium";
     case game::Level::Hard: return "Hard";
-    case game::Level::All: break;
+    case game::Level::All:
+    case game::Level::Missed: break;
     }
     return "All";
 }

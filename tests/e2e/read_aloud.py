@@ -2,12 +2,14 @@
 """The game's newer windows on the real program file, read as a screen reader
 reads them, over AT-SPI on buses of the script's own, while a player types
 with xdotool on a real X desktop: the statistics box, the hints, and the
-level of words chosen, kept for the next run in the player's settings.
+level of words chosen, kept for the next run in the player's settings, the
+topic chosen with it, and a word typed for a friend.
 
     /usr/bin/python3 read_aloud.py SCENARIO PROGRAM [SCREENSHOT]
 
 SCREENSHOT, when given, is where the screen is saved with the scenario's
-box open (the statistics box, or the second hint)."""
+box open (the statistics box, the second hint, the Topic submenu, or the
+friend's box with its refusal)."""
 
 import configparser
 import os
@@ -138,11 +140,11 @@ def statistics_box_read_aloud(program, screenshot=None):
         check(desktop.record_file.read_text().startswith(RECORD_BEFORE), "the record was rewritten")
 
 
-def saved_level(desktop):
+def saved_setting(desktop, name):
     settings = configparser.ConfigParser(interpolation=None)
     try:
         settings.read(desktop.settings_file)
-        return settings.get("words", "level", fallback=None)
+        return settings.get("words", name, fallback=None)
     except configparser.Error:  # read while it was being replaced
         return None
 
@@ -156,7 +158,7 @@ def chosen_level_is_kept_for_the_next_run(program):
             desktop.keys("alt+w")
             desktop.keys("e")
             reader.wait_until("the level chosen", lambda: level_played(reader), ["Playing easy words"])
-            desktop.wait_for("the level saved", lambda: saved_level(desktop) == "easy")
+            desktop.wait_for("the level saved", lambda: saved_setting(desktop, "level") == "easy")
             desktop.activate(main)
             desktop.keys("ctrl+x")
             game.wait_for_exit()
@@ -164,7 +166,8 @@ def chosen_level_is_kept_for_the_next_run(program):
             reader.wait_until("the next run's level", lambda: level_played(reader), ["Playing easy words"])
             desktop.keys("ctrl+x")
             game.wait_for_exit()
-        check(saved_level(desktop) == "easy", f"the level saved is now {saved_level(desktop)!r}")
+        level = saved_setting(desktop, "level")
+        check(level == "easy", f"the level saved is now {level!r}")
 
 
 def broken_settings_play_all_words(program):
@@ -177,6 +180,61 @@ def broken_settings_play_all_words(program):
             game.wait_for_exit()
 
 
+def easy_animals_chosen_by_keys(program, screenshot=None):
+    """Easy Words, then Animals from the Topic submenu, chosen with keys:
+    the window's description names both, and both are saved."""
+    with Desktop() as desktop:
+        with spoken_game(desktop, program, "pindle\n") as (game, main, reader):
+            desktop.keys("alt+w", "e")
+            reader.wait_until("the level chosen", lambda: level_played(reader), ["Playing easy words"])
+            # The submenu opens on "Any Topic"; A moves on to "Animals", the
+            # next item whose access key is A, and Return chooses it.
+            desktop.keys("alt+w", "t")
+            desktop.wait_for("the Topic submenu", lambda: reader.shown("menu item", "Animals"))
+            if screenshot:
+                desktop.screenshot(screenshot)
+            desktop.keys("a", "Return")
+            reader.wait_until("the topic chosen", lambda: level_played(reader), ["Playing easy animals"])
+            desktop.wait_for("the topic saved", lambda: saved_setting(desktop, "topic") == "animals")
+            desktop.activate(main)
+            desktop.keys("ctrl+x")
+            game.wait_for_exit()
+
+
+def friends_word_typed_by_keys(program, screenshot=None):
+    """File > Word for a Friend... (Ctrl+F): an unplayable word is refused in
+    the box, which stays open; a playable one is played, unseen until the
+    game ends, and recorded with the level "friend"."""
+    with Desktop() as desktop, spoken_game(desktop, program, "pindle\n") as (game, main, reader):
+        desktop.keys("ctrl+f")
+        box = desktop.wait_for_window("^Word for a Friend$")
+        desktop.activate(box)
+        desktop.type("ox2")
+        desktop.keys("Return")
+        refusal = "Only the letters A to Z: no spaces, digits, accents or other signs."
+        reader.wait_until("the refusal", lambda: [name for name in names_within(reader, "dialog", "Word for a Friend")
+                                                  if name == refusal], [refusal])
+        check(not any("ox" in name.lower() for name in names_within(reader, "dialog", "Word for a Friend")),
+              "the box names the word typed")
+        if screenshot:
+            desktop.screenshot(screenshot)
+        desktop.type("ox")
+        desktop.keys("Return")
+        desktop.wait_for("the box to close", lambda: not desktop.windows_named("^Word for a Friend$"))
+        reader.wait_until("the friend's word's slots", reader.slots,
+                          ["Letter 1 of 2, not yet guessed", "Letter 2 of 2, not yet guessed"])
+        desktop.activate(main)
+        guess(desktop, "o")
+        guess(desktop, "x")
+        desktop.wait_for_window("^You are a WINNER$")
+        desktop.keys("Return")
+        desktop.wait_for_window("^Play Again\\?$")
+        desktop.keys("n")
+        game.wait_for_exit()
+        check(desktop.record_file.read_text().endswith("\tfriend\tOX\twon\t0\t0\tany\n"),
+              f"the record ends {desktop.record_file.read_text()[-60:]!r}")
+
+
 if __name__ == "__main__":
     if "HANG_PINDLE_OWN_BUSES" not in os.environ:
         sys.exit(on_buses_of_its_own(__file__))
@@ -185,4 +243,6 @@ if __name__ == "__main__":
         statistics_box_read_aloud,
         chosen_level_is_kept_for_the_next_run,
         broken_settings_play_all_words,
+        easy_animals_chosen_by_keys,
+        friends_word_typed_by_keys,
     )}, f"usage: {sys.argv[0]} SCENARIO PROGRAM [SCREENSHOT]"))

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +15,12 @@
 #include <ostream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/scripted_random.h"
+#include "words/built_in_lists.h"
+#include "words/topics.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -229,7 +233,11 @@ TEST_P(LevelDraws, EachLevelDrawsFromItsOwnList)
     EXPECT_EQ(session->level(), level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelDraws, testing::ValuesIn(game::allLevels),
+// The levels with a list of their own ("Words You Missed" has its own tests below).
+constexpr std::array<game::Level, 4> listedLevels = {game::Level::Easy, game::Level::Medium, game::Level::Hard,
+                                                     game::Level::All};
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelDraws, testing::ValuesIn(listedLevels),
                          [](const testing::TestParamInfo<game::Level>& param) {
                              return std::string(game::keyOf(param.param));
                          });
@@ -571,3 +579,306 @@ TEST(SessionLoad, AnEmptyPathReadsTheListInTheProgramFolder)
 }
 
 }  // namespace
+
+// ---- Topics --------------------------------------------------------------------
+
+// Twenty animals and four foods, by the topics built into the game.
+constexpr const char* animalsAndFood =
+    "dog\ncat\nhorse\ncow\npig\nsheep\ngoat\nhen\nfox\nwolf\nlion\nmouse\nrat\nfrog\ntoad\nfish\nowl\n"
+    "eagle\ncrow\nbee\nbread\ncheese\napple\nmilk\n";
+
+class Topics : public SessionFlow {
+protected:
+    void startTopics(session::HintLookup hints = {})
+    {
+        folder.write("HangWordList.txt", animalsAndFood);
+        session.emplace(session::SessionSetup{
+            .wordListFile = folder.path() / "HangWordList.txt",
+            .random = std::make_unique<support::ScriptedRandom>(std::vector<float>{0.0F, 0.3F, 0.6F, 0.95F}),
+            .gradedList = fixtureLevel,
+            .recordFile = folder.path() / "games.tsv",
+            .hintsFor = std::move(hints),
+            .saveTopic = [this](game::Topic topic) {
+                saved.push_back(topic);
+                return std::string();
+            },
+        });
+        ASSERT_EQ(session->load().next, Next::NewGame);
+        session->GetWord();
+        session->Center();
+    }
+
+    std::string nextWord()
+    {
+        session->giveUp();
+        EXPECT_EQ(session->answerPlayAgain(Answer::Yes).next, Next::NewGame);
+        session->GetWord();
+        session->Center();
+        return session->game().secretWord();
+    }
+
+    std::vector<game::Topic> saved;
+};
+
+TEST_F(Topics, ATopicOnAllWordsDrawsOnlyItsWordsOfThePlayersListAndIsRecorded)
+{
+    startTopics();
+    EXPECT_EQ(session->description(), "Playing all words");
+    EXPECT_EQ(session->chooseTopic(game::Topic::Animals), (session::Reply{{}, Next::NewGame}));
+    EXPECT_EQ(saved, std::vector<game::Topic>{game::Topic::Animals});
+    EXPECT_EQ(session->description(), "Playing all animals");
+    session->GetWord();
+    session->Center();
+    const words::TopicTable& table = words::builtInTopicTable();
+    for (int game = 0; game < 8; ++game) {
+        const std::string word = nextWord();
+        EXPECT_EQ(table.topicOf(word), game::Topic::Animals) << word;
+    }
+    const std::string record = support::contentOf(folder.path() / "games.tsv");
+    EXPECT_TRUE(record.ends_with("\tgave-up\t0\t0\tanimals\n")) << record;
+}
+
+// Each choice that would leave fewer than twenty words, of topic or of
+// level, is refused with a box naming how many, and nothing changes.
+TEST_F(Topics, AChoiceLeavingFewerThanTwentyWordsIsRefusedAndChangesNothing)
+{
+    startTopics();
+    const std::string before = session->game().secretWord();
+    const session::Reply food = session->chooseTopic(game::Topic::Food);
+    EXPECT_EQ(titlesOf(food), std::vector<std::string>{"Topic"});
+    EXPECT_EQ(food.boxes.at(0).style, game::MessageStyle::Information);
+    EXPECT_EQ(food.boxes.at(0).prompt, "All Words and Food and Drink hold 4 words together, too few to play: a game "
+                                       "needs at least 20.  Nothing has changed.");
+    EXPECT_EQ(food.next, Next::GoOn);
+    EXPECT_EQ(session->topic(), game::Topic::Any);
+    EXPECT_TRUE(saved.empty()) << "a refused choice is not saved";
+
+    ASSERT_EQ(session->chooseTopic(game::Topic::Animals).next, Next::NewGame);
+    session->GetWord();
+    session->Center();
+    const session::Reply easy = session->chooseLevel(game::Level::Easy);  // three words, no animal
+    EXPECT_EQ(titlesOf(easy), std::vector<std::string>{"Topic"});
+    EXPECT_NE(easy.boxes.at(0).prompt.find("Easy Words and Animals hold 0 words"), std::string::npos);
+    EXPECT_EQ(session->level(), game::Level::All);
+    EXPECT_EQ(session->topic(), game::Topic::Animals);
+    EXPECT_NE(before, "");
+}
+
+TEST_F(Topics, ATopicChosenAfterAGuessHoldsFromTheNextGame)
+{
+    startTopics();
+    session->submitGuess("q");
+    EXPECT_EQ(session->chooseTopic(game::Topic::Animals), session::Reply{});
+    EXPECT_EQ(session->game().guessedLetters(), "Q") << "the game in play stays";
+    EXPECT_EQ(words::builtInTopicTable().topicOf(nextWord()), game::Topic::Animals);
+}
+
+TEST_F(Topics, WhileATopicIsChosenTheKindOfThingHintIsSkipped)
+{
+    startTopics([](std::string_view) { return dictionary::Hints{"It is an animal.", "A --- barks."}; });
+    ASSERT_EQ(session->chooseTopic(game::Topic::Animals).next, Next::NewGame);
+    session->GetWord();
+    session->Center();
+    EXPECT_EQ(session->hint().boxes.at(0).prompt, game::messages::hintMeaning("A --- barks."));
+}
+
+// The built-in levels by topic: each pair draws only words of both, or is
+// refused when they hold fewer than twenty together.
+class TopicByLevel : public testing::TestWithParam<std::tuple<game::Level, game::Topic>> {};
+
+TEST_P(TopicByLevel, DrawsOnlyTheTopicsWordsOfTheLevelOrIsRefused)
+{
+    const auto [level, topic] = GetParam();
+    support::TempFolder folder;
+    folder.write("HangWordList.txt", "allwords\n");
+    Session session({.wordListFile = folder.path() / "HangWordList.txt",
+                     .random = std::make_unique<support::ScriptedRandom>(std::vector<float>{0.1F, 0.7F, 0.4F}),
+                     .level = level});
+    ASSERT_EQ(session.load().next, Next::NewGame);
+    session.GetWord();
+    session.Center();
+    const words::WordList levelWords = words::builtInList(level);
+    const std::size_t count = words::ListTopics(levelWords).countOf(topic);
+    const session::Reply chosen = session.chooseTopic(topic);
+    if (count < game::minimumWordsOfATopic) {
+        EXPECT_EQ(titlesOf(chosen), std::vector<std::string>{"Topic"});
+        EXPECT_NE(chosen.boxes.at(0).prompt.find("hold " + std::to_string(count) + " word"), std::string::npos);
+        EXPECT_EQ(session.topic(), game::Topic::Any);
+        return;
+    }
+    ASSERT_EQ(chosen.next, Next::NewGame);
+    for (int game = 0; game < 5; ++game) {
+        session.GetWord();
+        session.Center();
+        const std::string word = session.game().secretWord();
+        EXPECT_EQ(words::builtInTopicTable().topicOf(word), topic) << word;
+        bool inLevel = false;
+        for (std::size_t at = 1; at <= levelWords.size() && !inLevel; ++at)
+            inLevel = game::toUpperAscii(levelWords.entry(at)) == word;
+        EXPECT_TRUE(inLevel) << word;
+        session.giveUp();
+        session.answerPlayAgain(Answer::Yes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BuiltIn, TopicByLevel,
+    testing::Combine(testing::Values(game::Level::Easy, game::Level::Medium, game::Level::Hard),
+                     testing::Values(game::Topic::Animals, game::Topic::Food, game::Topic::Plants, game::Topic::Body,
+                                     game::Topic::People, game::Topic::Places, game::Topic::Things,
+                                     game::Topic::Actions)),
+    [](const testing::TestParamInfo<std::tuple<game::Level, game::Topic>>& param) {
+        return std::string(game::keyOf(std::get<0>(param.param))) + "_" +
+               std::string(game::keyOf(std::get<1>(param.param)));
+    });
+
+// ---- The words you missed ------------------------------------------------------
+
+TEST_F(Topics, AWordMissedComesBackUntilFoundThenAllWordsArePlayed)
+{
+    startTopics();
+    const session::Reply none = session->chooseLevel(game::Level::Missed);
+    EXPECT_EQ(titlesOf(none), std::vector<std::string>{"Words You Missed"});
+    EXPECT_EQ(session->level(), game::Level::All) << "no word missed: nothing changes";
+    EXPECT_EQ(session->missedWordCount(), 0U);
+
+    const std::string missed = session->game().secretWord();
+    session->giveUp();
+    EXPECT_EQ(session->missedWordCount(), 1U) << "the record is read after each game";
+    session->answerPlayAgain(Answer::Yes);
+    session->GetWord();
+    session->Center();
+    ASSERT_EQ(session->chooseLevel(game::Level::Missed).next, Next::NewGame);
+    EXPECT_EQ(session->description(), "Playing words you missed");
+    session->GetWord();
+    session->Center();
+    ASSERT_EQ(session->game().secretWord(), missed);
+
+    // Found: it leaves the set, and with none left All Words is played.
+    session::GuessReply found;
+    for (const char letter : missed)
+        found = session->submitGuess(std::string(1, letter));
+    EXPECT_EQ(titlesOf(found), (std::vector<std::string>{"You are a WINNER", "Words You Missed"}));
+    EXPECT_EQ(session->missedWordCount(), 0U);
+    EXPECT_EQ(session->level(), game::Level::All);
+    const std::string record = support::contentOf(folder.path() / "games.tsv");
+    EXPECT_NE(record.find("\tmissed\t" + missed + "\twon\t"), std::string::npos) << record;
+}
+
+// ---- A word for a friend -------------------------------------------------------
+
+TEST_F(Topics, AFriendsWordIsPlayedAtOnceBeforeAGuessAndRecordedAsFriend)
+{
+    startTopics();
+    ASSERT_EQ(session->chooseTopic(game::Topic::Animals).next, Next::NewGame);
+    session->GetWord();
+    session->Center();
+    EXPECT_EQ(session->playFriendsWord("Pindle"), (session::Reply{{}, Next::NewGame}));
+    session->GetWord();
+    session->Center();
+    EXPECT_EQ(session->game().secretWord(), "PINDLE");
+    EXPECT_TRUE(session->playingFriendsWord());
+    EXPECT_EQ(session->submitGuess("p").kind, Kind::NewRight);
+    session->giveUp();
+    std::string record = support::contentOf(folder.path() / "games.tsv");
+    EXPECT_TRUE(record.ends_with("\tfriend\tPINDLE\tgave-up\t0\t0\tany\n")) << record;
+
+    session->answerPlayAgain(Answer::Yes);
+    session->GetWord();
+    EXPECT_FALSE(session->playingFriendsWord()) << "the next word is drawn again";
+    EXPECT_EQ(words::builtInTopicTable().topicOf(session->game().secretWord()), game::Topic::Animals);
+}
+
+TEST_F(Topics, AFriendsWordChosenAfterAGuessWaitsForTheGameInPlayToEnd)
+{
+    startTopics();
+    const std::string inPlay = session->game().secretWord();
+    session->submitGuess("q");
+    const session::Reply waits = session->playFriendsWord("ox");
+    EXPECT_EQ(titlesOf(waits), std::vector<std::string>{"Word for a Friend"});
+    EXPECT_EQ(waits.boxes.at(0).prompt.find("OX"), std::string::npos) << "the box never shows the word";
+    EXPECT_EQ(waits.next, Next::GoOn);
+    EXPECT_EQ(session->game().secretWord(), inPlay);
+    EXPECT_EQ(nextWord(), "OX");
+}
+
+TEST_F(Topics, AFriendsWordTakesHintsLikeAnyWord)
+{
+    startTopics([](std::string_view word) {
+        return word == "OX" ? dictionary::Hints{"It is an animal.", "A --- pulls."} : dictionary::Hints{};
+    });
+    session->playFriendsWord("ox");
+    session->GetWord();
+    session->Center();
+    EXPECT_EQ(session->hint().boxes.at(0).prompt, "It is an animal.");
+}
+
+// ---- What the start gives way to -----------------------------------------------
+
+// A level or topic of the command line or the settings that cannot be played
+// with the list and record at hand gives way, with a box, to All Words or
+// Any Topic; the first game is still drawn.
+struct StartRow {
+    const char* name;
+    game::Level level;
+    game::Topic topic;
+    std::vector<std::string> titles;
+    game::Level levelPlayed;
+    game::Topic topicPlayed;
+};
+
+void PrintTo(const StartRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class StartGivesWay : public testing::TestWithParam<StartRow> {};
+
+TEST_P(StartGivesWay, ToWhatCanBePlayedWithABox)
+{
+    const StartRow& row = GetParam();
+    support::TempFolder folder;
+    folder.write("HangWordList.txt", animalsAndFood);
+    Session session({.wordListFile = folder.path() / "HangWordList.txt",
+                     .random = std::make_unique<support::ScriptedRandom>(std::vector<float>{0.5F}),
+                     .level = row.level,
+                     .recordFile = folder.path() / "games.tsv",
+                     .topic = row.topic});
+    const session::Reply loaded = session.load();
+    EXPECT_EQ(titlesOf(loaded), row.titles);
+    EXPECT_EQ(loaded.next, Next::NewGame);
+    EXPECT_EQ(session.level(), row.levelPlayed);
+    EXPECT_EQ(session.topic(), row.topicPlayed);
+    session.GetWord();
+    EXPECT_FALSE(session.game().secretWord().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, StartGivesWay,
+    testing::Values(
+        StartRow{"AnimalsOnAListOfTwenty", game::Level::All, game::Topic::Animals, {}, game::Level::All,
+                 game::Topic::Animals},
+        StartRow{"FoodOnAListOfFour", game::Level::All, game::Topic::Food, {"Topic"}, game::Level::All,
+                 game::Topic::Any},
+        StartRow{"MissedWithNoRecord", game::Level::Missed, game::Topic::Any, {"Words You Missed"},
+                 game::Level::All, game::Topic::Any},
+        StartRow{"MissedAnimalsWithNoRecord", game::Level::Missed, game::Topic::Animals, {"Words You Missed"},
+                 game::Level::All, game::Topic::Animals}),
+    [](const testing::TestParamInfo<StartRow>& param) { return std::string(param.param.name); });
+
+// "Words You Missed" and a topic combine: fewer than twenty missed animals are refused.
+TEST_F(Topics, WordsYouMissedAndATopicCombine)
+{
+    startTopics();
+    session->giveUp();  // one word missed
+    session->answerPlayAgain(Answer::Yes);
+    session->GetWord();
+    session->Center();
+    ASSERT_EQ(session->chooseTopic(game::Topic::Animals).next, Next::NewGame);
+    session->GetWord();
+    session->Center();
+    const session::Reply refused = session->chooseLevel(game::Level::Missed);
+    EXPECT_EQ(titlesOf(refused), std::vector<std::string>{"Topic"});
+    EXPECT_NE(refused.boxes.at(0).prompt.find("Words You Missed and Animals hold "), std::string::npos);
+    EXPECT_EQ(session->level(), game::Level::All);
+}

@@ -130,8 +130,31 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string("hang-pindle: --level cannot be used with --word-list or --check-words: a list "
                               "named is played whole\n") + tryHelp},
         ParseCase{"AnUnknownLevel", {"--level=simple"}, CommandLineAction::UsageError, std::nullopt,
-                  std::string("hang-pindle: unknown level 'simple'\nChoose easy, medium, hard or all.\n") + tryHelp},
-        ParseCase{"ALevelForOneRun", {"--level", "hard"}, CommandLineAction::Play, std::nullopt, ""}));
+                  std::string("hang-pindle: unknown level 'simple'\nChoose easy, medium, hard, all or missed.\n") +
+                      tryHelp},
+        ParseCase{"ALevelForOneRun", {"--level", "hard"}, CommandLineAction::Play, std::nullopt, ""},
+        ParseCase{"AnUnknownTopic", {"--topic=animal"}, CommandLineAction::UsageError, std::nullopt,
+                  std::string("hang-pindle: unknown topic 'animal'\nChoose animals, food, plants, body, people, "
+                              "places, things, actions or any.\n") +
+                      tryHelp},
+        ParseCase{"ATopicWithCheckWords", {"--topic", "food", "--check-words", "a"}, CommandLineAction::UsageError,
+                  std::nullopt, std::string("hang-pindle: --topic cannot be used with --check-words\n") + tryHelp},
+        ParseCase{"ATopicWithANamedList", {"--topic", "food", "--word-list", "a"}, CommandLineAction::Play, "a", ""},
+        ParseCase{"ATopicForOneRun", {"--topic", "animals"}, CommandLineAction::Play, std::nullopt, ""}));
+
+// The level and topic a run is given, as the session gets them.
+TEST(CommandLineChoices, LevelMissedAndATopicAreGivenForOneRun)
+{
+    const startup::CommandLine missed =
+        startup::parseCommandLine({QStringLiteral("hang-pindle"), QStringLiteral("--level"), QStringLiteral("missed"),
+                          QStringLiteral("--topic"), QStringLiteral("animals")});
+    EXPECT_EQ(missed.level, game::Level::Missed);
+    EXPECT_EQ(missed.topic, game::Topic::Animals);
+    const startup::CommandLine statistics = startup::parseCommandLine(
+        {QStringLiteral("hang-pindle"), QStringLiteral("--statistics"), QStringLiteral("--topic=places")});
+    EXPECT_EQ(statistics.action, CommandLineAction::ShowStatistics);
+    EXPECT_EQ(statistics.topic, game::Topic::Places);
+}
 
 TEST(CommandLine, AsksForTheHintsOfAListOnlyWithHints)
 {

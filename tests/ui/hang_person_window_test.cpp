@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,10 @@
 #include <vector>
 
 #include "game/messages.h"
+#include "game/word_rules.h"
+#include "record/record_file.h"
+#include "tests/support/temp_folder.h"
+#include "ui/friend_word_box.h"
 #include "ui/settings.h"
 #include "words/built_in_lists.h"
 #include "window_fixture.h"
@@ -296,6 +301,7 @@ TEST_F(WindowTest, MenusCarryTheirCaptionsAndShortcuts)
         {"mnuFile", "mnuSubmit", "&Submit Guess", "Ctrl+S"},
         {"mnuFile", "mnuGive", "&Give Up", "Ctrl+G"},
         {"mnuFile", "mnuHint", "&Hint", "Ctrl+H"},
+        {"mnuFile", "mnuFriend", "&Word for a Friend...", "Ctrl+F"},
         {"mnuFile", "mnuStatistics", "S&tatistics...", "Ctrl+T"},
         {"mnuFile", "mnuLine", "", ""},
         {"mnuFile", "mnuExit", "E&xit", "Ctrl+X"},
@@ -303,6 +309,18 @@ TEST_F(WindowTest, MenusCarryTheirCaptionsAndShortcuts)
         {"mnuWords", "mnuMedium", "&Medium Words", ""},
         {"mnuWords", "mnuHard", "&Hard Words", ""},
         {"mnuWords", "mnuAll", "&All Words", ""},
+        {"mnuWords", "mnuMissed", "&Words You Missed", ""},
+        {"mnuWords", "mnuWordsLine", "", ""},
+        {"mnuWords", "", "&Topic", ""},
+        {"mnuTopic", "mnuAny", "&Any Topic", ""},
+        {"mnuTopic", "mnuAnimals", "&Animals", ""},
+        {"mnuTopic", "mnuFood", "&Food and Drink", ""},
+        {"mnuTopic", "mnuPlants", "&Plants", ""},
+        {"mnuTopic", "mnuBody", "The &Body", ""},
+        {"mnuTopic", "mnuPeople", "&People", ""},
+        {"mnuTopic", "mnuPlaces", "&Places", ""},
+        {"mnuTopic", "mnuThings", "&Things People Make", ""},
+        {"mnuTopic", "mnuActions", "&Actions", ""},
         {"mnuHelp", "mnuRules", "&Rules of the Game", "Ctrl+R"},
         {"mnuHelp", "mnuAbout", "&About the Game", "Ctrl+A"},
     };
@@ -316,12 +334,12 @@ TEST_F(WindowTest, MenusCarryTheirCaptionsAndShortcuts)
     std::vector<std::string> expected, actual;
     for (const Item& item : items)
         expected.push_back(std::string(item.menu) + "/" + item.name + " " + item.caption + " " + item.shortcut);
-    for (const char* menuName : {"mnuFile", "mnuWords", "mnuHelp"}) {
+    for (const char* menuName : {"mnuFile", "mnuWords", "mnuTopic", "mnuHelp"}) {
         for (const QAction* action : control<QMenu>(menuName)->actions()) {
             actual.push_back(std::string(menuName) + "/" + action->objectName().toStdString() + " " +
                              action->text().toStdString() + " " +
                              action->shortcut().toString(QKeySequence::PortableText).toStdString());
-            EXPECT_TRUE(action->isSeparator() == (action->objectName() == QStringLiteral("mnuLine")));
+            EXPECT_TRUE(action->isSeparator() == action->objectName().endsWith(QStringLiteral("Line")));
         }
     }
     EXPECT_EQ(actual, expected);
@@ -381,6 +399,123 @@ TEST_F(WindowTest, ALevelChosenAfterAGuessKeepsTheGameAndPlaysFromTheNext)
     EXPECT_TRUE(inBuiltInList(game::Level::Hard, window->game().secretWord())) << window->game().secretWord();
     control<QAction>("mnuAll")->trigger();
     EXPECT_EQ(ui::savedLevel(), game::Level::All);
+}
+
+// ---- Words: the topic, and the words you missed ---------------------------------
+
+// Three items share the access key A ("&Any Topic", "&Animals", "&Actions"):
+// the submenu opens on its first item, each press of A moves to the next of
+// them, and Enter chooses it.
+TEST_F(WindowTest, ATopicChosenWithKeysDrawsItsWordsIsCheckedSavedAndDescribed)
+{
+    QFile::remove(ui::settingsPath());
+    open("dog\ncat\nhorse\ncow\npig\nsheep\ngoat\nhen\nfox\nwolf\nlion\nmouse\nrat\nfrog\ntoad\nfish\nowl\n"
+         "eagle\ncrow\nbee\nbread\n");
+    EXPECT_TRUE(control<QAction>("mnuAny")->isChecked()) << "Any Topic is the choice on a first run";
+
+    press(Qt::Key_W, Qt::AltModifier);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_T);
+    ASSERT_EQ(QApplication::activePopupWidget(), control<QMenu>("mnuTopic"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+
+    EXPECT_TRUE(control<QAction>("mnuAnimals")->isChecked());
+    EXPECT_NE(window->game().secretWord(), "BREAD");
+    EXPECT_EQ(window->accessibleDescription(), QStringLiteral("Playing all animals"));
+    EXPECT_TRUE(savedSettings().contains(QStringLiteral("topic=animals"))) << savedSettings().toStdString();
+    EXPECT_EQ(ui::savedTopic(), game::Topic::Animals);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(QApplication::focusWidget(), field());
+
+    // One food in the list: refused with a box.
+    control<QAction>("mnuFood")->trigger();
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(boxes.shown().at(0).title, "Topic");
+    EXPECT_TRUE(control<QAction>("mnuAnimals")->isChecked()) << "a refused choice changes nothing";
+    EXPECT_EQ(ui::savedTopic(), game::Topic::Animals);
+    control<QAction>("mnuAny")->trigger();
+}
+
+TEST_F(WindowTest, WordsYouMissedIsDisabledWithAReasonOnceTheRecordShowsNone)
+{
+    QFile::remove(QString::fromStdString(record::recordPath().string()));
+    open("kiwi\n");
+    QAction* missed = control<QAction>("mnuMissed");
+    EXPECT_TRUE(missed->isEnabled()) << "the record is not read at launch";
+    missed->trigger();
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(boxes.shown().at(0).title, "Words You Missed");
+    EXPECT_FALSE(missed->isEnabled());
+    EXPECT_FALSE(missed->toolTip().isEmpty());
+    EXPECT_TRUE(control<QAction>("mnuAll")->isChecked());
+
+    boxes.answerQuestionsWith({Answer::Yes});
+    press(Qt::Key_G, Qt::ControlModifier);  // KIWI given up: missed
+    EXPECT_TRUE(missed->isEnabled()) << "read again after each game";
+    EXPECT_FALSE(missed->toolTip().contains(QStringLiteral("none is left")));
+}
+
+// ---- A word for a friend -------------------------------------------------------
+
+TEST_F(WindowTest, AFriendsWordTypedWithKeysIsRefusedUntilPlayableThenPlayed)
+{
+    open("kiwi\n");
+    bool checked = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* box = qobject_cast<ui::FriendWordBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Word for a Friend"));
+        auto* typed = box->findChild<QLineEdit*>(QStringLiteral("txtFriendWord"));
+        auto* refusal = box->findChild<QLabel*>(QStringLiteral("lblFriendRefusal"));
+        EXPECT_EQ(typed->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("lblFriendRule"))->text(),
+                  QStringLiteral("1 to 12 letters, A to Z"));
+        EXPECT_TRUE(QTest::qWaitFor([typed] { return QApplication::focusWidget() == typed; },
+                                    test_support::eventTimeoutMs));
+
+        QTest::keyClick(typed, Qt::Key_Return);
+        EXPECT_TRUE(box->isVisible()) << "an empty field is refused";
+        EXPECT_EQ(refusal->text(), QString::fromStdString(game::refusalOf("")));
+
+        QTest::keyClicks(typed, QStringLiteral("ice cream"));
+        QTest::keyClick(typed, Qt::Key_Return);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(refusal->text(), QString::fromStdString(game::refusalOf("ice cream")));
+        EXPECT_FALSE(refusal->text().contains(QStringLiteral("ice"), Qt::CaseInsensitive));
+
+        QTest::keyClicks(typed, QStringLiteral("Pindle"));  // the refused text is selected: typing replaces it
+        EXPECT_FALSE(typed->accessibleName().contains(QStringLiteral("indle"), Qt::CaseInsensitive));
+        EXPECT_FALSE(typed->displayText().contains(QStringLiteral("indle"), Qt::CaseInsensitive));
+        checked = true;
+        QTest::keyClick(typed, Qt::Key_Return);
+    });
+    press(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(window->game().secretWord(), "PINDLE");
+    EXPECT_EQ(shownSlots(), "______");
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(window->focusWidget(), field()) << "the field has the keyboard once the window is active again";
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), test_support::eventTimeoutMs));
+
+    boxes.answerQuestionsWith({Answer::No});
+    press(Qt::Key_G, Qt::ControlModifier);
+    const std::string record = support::contentOf(record::recordPath());
+    EXPECT_TRUE(record.ends_with("\tfriend\tPINDLE\tgave-up\t0\t0\tany\n")) << record;
+}
+
+TEST_F(WindowTest, AFriendsBoxCancelledChangesNothing)
+{
+    open("kiwi\n");
+    QTimer::singleShot(0, window.get(), [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            QTest::keyClicks(box->focusWidget(), QStringLiteral("ox"));
+            QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+        }
+    });
+    press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(window->game().secretWord(), "KIWI");
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST(Settings, ABrokenOrUnknownSettingGivesAllWords)

@@ -64,6 +64,18 @@ QStringList accessibleNamesOfLabels(const QWidget& widget)
     return names;
 }
 
+// The topic is named above the figures while one is chosen, and not at all with Any Topic.
+TEST(StatisticsBox, NamesTheTopicChosenAboveTheFigures)
+{
+    record::Statistics statistics = someStatistics();
+    EXPECT_EQ(OpenBox(statistics).box->findChild<QLabel*>(QStringLiteral("lblTopic")), nullptr);
+    statistics.topic = game::Topic::Food;
+    const OpenBox open(statistics);
+    const auto* topic = open.box->findChild<QLabel*>(QStringLiteral("lblTopic"));
+    ASSERT_NE(topic, nullptr);
+    EXPECT_EQ(topic->text(), QStringLiteral("Topic: Food and Drink"));
+}
+
 TEST(StatisticsBox, ShowsTheFiguresOfTheLevelAndOfAllLevels)
 {
     const OpenBox open(someStatistics());

@@ -28,6 +28,7 @@ bool WindowTest::load(const char* wordList, std::vector<float> draws)
         .recordFile = record::recordPath(),
         .hintsFor = [](std::string_view word) { return dictionary::hintsFor(word); },
         .saveLevel = ui::saveLevel,
+        .saveTopic = ui::saveTopic,
     });
     return window->Form_Load();
 }
