@@ -18,7 +18,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "accessibility"))
 
-from desktop import Desktop, Game, check, on_buses_of_its_own, run_check  # noqa: E402
+from desktop import Desktop, Failure, Game, check, on_buses_of_its_own, run_check  # noqa: E402
 from e2e import MAIN_CLIENT_WIDTH, answer_box, wait_for_main_window  # noqa: E402
 from screen_reader import Reader, showing, walk  # noqa: E402
 
@@ -85,12 +85,19 @@ def give_up_shows_the_words_meaning(program, screenshot=None):
             # From OK, the default button, Tab reaches the details button; Space presses it.
             desktop.keys("Tab", "space")
             reader.wait_until("the meaning, open", lambda: details_field(reader), (True, MEANING))
-            opened = desktop.wait_for("the box grown by its details", lambda: next(
-                (w for w in desktop.windows_named("^THE WORD$") if w.height > box.height), None))
+            # The box grows, then moves back onto its centre: the window
+            # manager may show the one before the other.
+            seen = []
+
+            def grown_on_its_centre():
+                seen[:] = [w for w in desktop.windows_named("^THE WORD$") if w.height > box.height]
+                return next((w for w in seen if abs((w.x + w.width / 2) - (box.x + box.width / 2)) <= 1), None)
+            try:
+                opened = desktop.wait_for("the box grown by its details", grown_on_its_centre)
+            except Failure:
+                raise Failure(f"the box did not keep its centre as it grew: from {box} to {seen}")
             check(opened.width == MAIN_CLIENT_WIDTH,
                   f"open, the box is {opened.width} wide, not as wide as the main window ({MAIN_CLIENT_WIDTH})")
-            check(abs((opened.x + opened.width / 2) - (box.x + box.width / 2)) <= 1,
-                  f"the box did not keep its centre as it grew: from {box} to {opened}")
             check(box_buttons(reader) == ["OK", "Hide Details..."], f"the buttons read {box_buttons(reader)}")
             if screenshot:
                 desktop.screenshot(screenshot)
