@@ -128,18 +128,11 @@ Reply Session::chooseLevel(game::Level level)
         readMissedWords();
     if (std::optional<game::Message> refused = refusalOf(level, topic_))
         return {{std::move(*refused)}, Next::GoOn};
-    Reply reply;
-    // Also when the level is the one in play: it may be a run's --level, not saved yet.
-    if (setup_.saveLevel)
-        tellOnce(saveFailureTold_, setup_.saveLevel(level), game::messages::notSaved, reply.boxes);
-    if (level == level_)
-        return reply;
+    // Saved also when the level is the one in play: it may be a run's --level, not saved yet.
+    const std::string whyNotSaved = setup_.saveLevel ? setup_.saveLevel(level) : std::string();
+    const bool changed = level != level_;
     level_ = level;
-    if (game_->hasBegun())
-        return reply;
-    phase_ = Phase::Drawn;
-    reply.next = Next::NewGame;
-    return reply;
+    return followChoice(whyNotSaved, changed);
 }
 
 Reply Session::chooseTopic(game::Topic topic)
@@ -149,13 +142,17 @@ Reply Session::chooseTopic(game::Topic topic)
         readMissedWords();
     if (std::optional<game::Message> refused = refusalOf(level_, topic))
         return {{std::move(*refused)}, Next::GoOn};
-    Reply reply;
-    if (setup_.saveTopic)
-        tellOnce(saveFailureTold_, setup_.saveTopic(topic), game::messages::notSaved, reply.boxes);
-    if (topic == topic_)
-        return reply;
+    const std::string whyNotSaved = setup_.saveTopic ? setup_.saveTopic(topic) : std::string();
+    const bool changed = topic != topic_;
     topic_ = topic;
-    if (game_->hasBegun())
+    return followChoice(whyNotSaved, changed);
+}
+
+Reply Session::followChoice(const std::string& whyNotSaved, bool changed)
+{
+    Reply reply;
+    tellOnce(saveFailureTold_, whyNotSaved, game::messages::notSaved, reply.boxes);
+    if (!changed || game_->hasBegun())
         return reply;
     phase_ = Phase::Drawn;
     reply.next = Next::NewGame;

@@ -238,6 +238,11 @@ private:
 
     // A failure to keep something of the player's, told once a run: the
     // first one adds its box to `boxes` and sets `told`.
+    // What follows a choice of level or topic that may be played: why it
+    // could not be saved (once a run), then at once a new word when it
+    // changed the words and the game in play has not begun.
+    Reply followChoice(const std::string& whyNotSaved, bool changed);
+
     static void tellOnce(bool& told, const std::string& why, game::Message (*box)(std::string_view why),
                          std::vector<game::Message>& boxes);
 

@@ -60,6 +60,16 @@ protected:
         return loaded;
     }
 
+    // Gives up and answers Yes: the next game's word.
+    std::string nextWord()
+    {
+        session->giveUp();
+        EXPECT_EQ(session->answerPlayAgain(Answer::Yes).next, Next::NewGame);
+        session->GetWord();
+        session->Center();
+        return session->game().secretWord();
+    }
+
     session::GuessReply guessEach(std::string_view letters)
     {
         session::GuessReply last;
@@ -207,16 +217,6 @@ protected:
         ASSERT_EQ(session->load().next, Next::NewGame);
         session->GetWord();
         session->Center();
-    }
-
-    // Gives up and answers Yes: the next game's word.
-    std::string nextWord()
-    {
-        session->giveUp();
-        EXPECT_EQ(session->answerPlayAgain(Answer::Yes).next, Next::NewGame);
-        session->GetWord();
-        session->Center();
-        return session->game().secretWord();
     }
 };
 
@@ -608,14 +608,6 @@ protected:
         session->Center();
     }
 
-    std::string nextWord()
-    {
-        session->giveUp();
-        EXPECT_EQ(session->answerPlayAgain(Answer::Yes).next, Next::NewGame);
-        session->GetWord();
-        session->Center();
-        return session->game().secretWord();
-    }
 
     std::vector<game::Topic> saved;
 };
