@@ -2,9 +2,9 @@
 """Reads the running game's accessibility tree as a screen reader does, over
 AT-SPI, while a player types on a real X desktop.
 
-    dbus-run-session -- /usr/bin/python3 screen_reader.py PROGRAM
+    screen_reader.py PROGRAM
 
-Run it inside a session bus of its own: the script starts the accessibility
+It runs itself again on a session bus of its own, starts the accessibility
 bus on it (at-spi2-core), then the game with Qt's bridge forced on in the
 game's environment, and follows the splash, a guess or two, the boxes of a
 give-up and the next game through pyatspi."""
@@ -15,7 +15,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 
-from desktop import EVENT_TIMEOUT, Desktop, Failure, Game, GAME_TITLE, check  # noqa: E402
+from desktop import EVENT_TIMEOUT, Desktop, Failure, Game, GAME_TITLE, check, on_buses_of_its_own  # noqa: E402
 
 import pyatspi  # noqa: E402  (reads the session bus address when first used)
 
@@ -140,11 +140,10 @@ def play(desktop, reader, program):
 
 def main():
     if len(sys.argv) != 2:
-        print(f"usage: dbus-run-session -- {sys.argv[0]} PROGRAM", file=sys.stderr)
+        print(f"usage: {sys.argv[0]} PROGRAM", file=sys.stderr)
         return 2
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        print("no session bus: run under dbus-run-session", file=sys.stderr)
-        return 2
+    if "HANG_PINDLE_OWN_BUSES" not in os.environ:
+        return on_buses_of_its_own(__file__)
     with Desktop() as desktop:
         # Bring the accessibility bus up first, as a desktop session does, so
         # that the game finds it when it starts.

@@ -54,6 +54,18 @@ def stop(process, grace=5.0):
     process.wait()
 
 
+def _start_and_read(command, **popen_arguments):
+    """Starts command(fd), a program that writes a line to the file
+    descriptor fd once it is ready (a display's number, a bus's address),
+    and waits for that line.  Returns the process and the line."""
+    read_end, write_end = os.pipe()
+    process = start(command(write_end), pass_fds=(write_end,),
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **popen_arguments)
+    os.close(write_end)
+    with os.fdopen(read_end) as ready:
+        return process, ready.readline().strip()
+
+
 class Failure(AssertionError):
     pass
 
@@ -78,18 +90,16 @@ class Desktop:
     def __init__(self, width=SCREEN_WIDTH, height=SCREEN_HEIGHT, scale_factor=None):
         self.screen = f"{width}x{height}x24"
         self.scale_factor = scale_factor
+        # The games started on this desktop: a wait that runs out says what
+        # each of them was doing.
+        self.games = []
 
     def __enter__(self):
-        read_end, write_end = os.pipe()
-        self._xvfb = start(
-            # -noreset: with no client left the server would reset, and a
-            # client connecting just then (the window manager) would fail.
-            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
-             self.screen, "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as display_number:
-            self.display = ":" + display_number.readline().strip()
+        # -noreset: with no client left the server would reset, and a
+        # client connecting just then (the window manager) would fail.
+        self._xvfb, display_number = _start_and_read(lambda fd: [
+            "Xvfb", "-displayfd", str(fd), "-noreset", "-screen", "0", self.screen, "-nolisten", "tcp"])
+        self.display = ":" + display_number
         self.env = dict(os.environ, DISPLAY=self.display)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
             self.env.pop(name, None)
@@ -100,18 +110,32 @@ class Desktop:
         self.config_home = Path(tempfile.mkdtemp(prefix="hang-pindle-config-"))
         self.env["XDG_DATA_HOME"] = str(self.data_home)
         self.env["XDG_CONFIG_HOME"] = str(self.config_home)
+        # A home of its own for what the window manager and the desktop's
+        # services keep there (caches, a bus's address), so that nothing is
+        # left in the home of whoever runs the tests.
+        self.home = Path(tempfile.mkdtemp(prefix="hang-pindle-home-"))
+        self.env["HOME"] = str(self.home)
+        # A session bus of its own, ended with the desktop.  Without one the
+        # game would start a bus itself, for its accessibility, outside any
+        # process the tests end.  A script run on buses of its own has one
+        # already, shared with the screen reader that reads the game.
+        self._bus = None
+        if not os.environ.get("HANG_PINDLE_OWN_BUSES"):
+            self._bus, self.env["DBUS_SESSION_BUS_ADDRESS"] = _start_and_read(
+                lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"], env=self.env)
         if self.scale_factor is not None:
             self.env["QT_SCALE_FACTOR"] = str(self.scale_factor)
         self._wm = start(["openbox", "--sm-disable"], env=self.env,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait_for_window_manager()
         return self
 
     def __exit__(self, *exc):
-        for process in (self._wm, self._xvfb):
-            stop(process)
-        shutil.rmtree(self.data_home, ignore_errors=True)
-        shutil.rmtree(self.config_home, ignore_errors=True)
+        for process in (self._wm, self._bus, self._xvfb):
+            if process is not None:
+                stop(process)
+        for folder in (self.data_home, self.config_home, self.home):
+            shutil.rmtree(folder, ignore_errors=True)
         return False
 
     @property
@@ -175,7 +199,8 @@ class Desktop:
             if found:
                 return found
             time.sleep(0.05)
-        raise Failure(f"timed out waiting for {describe}")
+        raise Failure(f"timed out waiting for {describe}" + "".join(
+            "\n" + game.state() for game in self.games))
 
     def wait_for_window(self, pattern, size=None, timeout=EVENT_TIMEOUT):
         def find():
@@ -222,9 +247,14 @@ class Game:
         if word_list is not None:
             (self.folder / "HangWordList.txt").write_text(word_list)
         self.before = self._folder_state()
+        # What the game prints goes to a file, not a pipe: a pipe nobody
+        # reads until the end would stop a game that prints much (a
+        # sanitizer's report), and a file can be read while it runs.
+        self._output = tempfile.TemporaryFile(prefix="hang-pindle-output-")
         self.process = start([str(self.program), *arguments], cwd=tempfile.gettempdir(), env=desktop.env,
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+                             stdout=self._output, stderr=subprocess.STDOUT)
         self.started = time.monotonic()
+        desktop.games.append(self)
 
     def _folder_state(self):
         return sorted((p.name, p.stat().st_size, p.stat().st_mtime_ns) for p in self.folder.iterdir())
@@ -234,14 +264,26 @@ class Game:
         try:
             status = self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
-            raise Failure("the program did not end")
-        output = self.process.stdout.read().decode()
+            raise Failure("the program did not end\n" + self.state())
+        output = self.output()
         check(status == expected_status, f"the program ended with status {status}, not {expected_status}: {output}")
         check(self._folder_state() == self.before, "the program created or changed a file in its folder")
         return output
 
     def still_running(self):
         return self.process.poll() is None
+
+    def output(self):
+        """All the game has printed so far."""
+        self._output.seek(0)
+        return self._output.read().decode(errors="replace")
+
+    def state(self):
+        """Whether the game runs, and what it has printed: for a failure's message."""
+        status = self.process.poll()
+        running = "the game is running" if status is None else f"the game ended with status {status}"
+        printed = self.output().strip()
+        return running + (f"; it printed:\n{printed}" if printed else "; it printed nothing")
 
     def __enter__(self):
         return self
@@ -252,6 +294,9 @@ class Game:
 
     def cleanup(self):
         stop(self.process, grace=0)
+        self._output.close()
+        if self in self.desktop.games:
+            self.desktop.games.remove(self)
         shutil.rmtree(self.folder, ignore_errors=True)
 
 

@@ -1,12 +1,19 @@
 #!/usr/bin/env python3
-"""A test that is killed leaves no game, X server or window manager behind.
+"""A test leaves no game, X server, window manager or bus behind, nor
+anything they started, whether it ends or is killed.
 
-    ends_what_it_started.py PROGRAM
+    ends_what_it_started.py CHECK PROGRAM
+
+    finished_test_leaves_nothing_running
+    killed_test_leaves_nothing_running
 
 A child Python starts a desktop and the game on it, as every end-to-end
-test does, says the process ids it started and then waits for ever.  It is
-killed with SIGKILL, as CTest kills a test that runs out of time, and no
-process it started may outlive it."""
+test does, waits for the game's main window, and says the process ids it
+started and the desktop's home.  Then it either ends the game and the
+desktop as a test that passes does, or waits for ever and is killed with
+SIGKILL, as CTest kills a test that runs out of time.  No process it
+started may outlive it: neither those it named nor any other that runs
+with the desktop's home, as everything started on the desktop does."""
 
 import os
 import signal
@@ -24,10 +31,12 @@ CHILD = """
 import sys, time
 sys.path.insert(0, {here!r})
 from desktop import Desktop, Game
-desktop = Desktop().__enter__()
-game = Game(desktop, {program!r}, "pindle\\n")
-print(game.process.pid, desktop._xvfb.pid, desktop._wm.pid, flush=True)
-time.sleep(3600)
+from e2e import wait_for_main_window
+with Desktop() as desktop, Game(desktop, {program!r}, "pindle\\n") as game:
+    wait_for_main_window(desktop)
+    print(desktop.home, game.process.pid, desktop._xvfb.pid, desktop._wm.pid, desktop._bus.pid, flush=True)
+    if {killed!r}:
+        time.sleep(3600)
 """
 
 
@@ -40,24 +49,59 @@ def alive(pid):
     return state != "Z"
 
 
-def killed_test_leaves_nothing_running(program):
-    child = subprocess.Popen([sys.executable, "-c", CHILD.format(here=str(HERE), program=str(program))],
+def running_with_home(home):
+    """The processes whose environment names home as HOME."""
+    wanted = b"HOME=" + os.fsencode(home)
+    found = []
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            environment = (entry / "environ").read_bytes().split(b"\0")
+        except OSError:
+            continue
+        if wanted in environment and alive(entry.name):
+            found.append(int(entry.name))
+    return found
+
+
+def leaves_nothing_running(program, killed):
+    child = subprocess.Popen([sys.executable, "-c", CHILD.format(here=str(HERE), program=str(program),
+                                                                 killed=killed)],
                              stdout=subprocess.PIPE, text=True)
     try:
-        started = [int(pid) for pid in child.stdout.readline().split()]
-        check(len(started) == 3, "the test's child did not start the game on a desktop")
+        home, *pids = child.stdout.readline().split()
+        check(len(pids) == 4, "the test's child did not start the game on a desktop")
+        named = [int(pid) for pid in pids]
+        if not killed:
+            check(child.wait(timeout=EVENT_TIMEOUT) == 0, "the test's child failed")
     finally:
         child.send_signal(signal.SIGKILL)
         child.wait()
+
+    def left():
+        return sorted(set(pid for pid in named if alive(pid)) | set(running_with_home(home)))
+
     deadline = time.monotonic() + EVENT_TIMEOUT
-    while any(alive(pid) for pid in started) and time.monotonic() < deadline:
+    while left() and time.monotonic() < deadline:
         time.sleep(0.05)
-    left = [pid for pid in started if alive(pid)]
-    for pid in left:
+    outlived = {pid: Path(f"/proc/{pid}/cmdline").read_bytes().replace(b"\0", b" ").decode(errors="replace")
+                for pid in left()}
+    for pid in outlived:
         os.kill(pid, signal.SIGKILL)
-    check(not left, f"processes {left} (game, X server, window manager) outlived the killed test")
+    check(not outlived, f"processes outlived the test: {outlived}")
+
+
+def finished_test_leaves_nothing_running(program):
+    leaves_nothing_running(program, killed=False)
+
+
+def killed_test_leaves_nothing_running(program):
+    leaves_nothing_running(program, killed=True)
+
+
+CHECKS = {f.__name__: f for f in (finished_test_leaves_nothing_running, killed_test_leaves_nothing_running)}
 
 
 if __name__ == "__main__":
-    sys.exit(run_check({"killed_test_leaves_nothing_running": killed_test_leaves_nothing_running},
-                       f"usage: {sys.argv[0]} killed_test_leaves_nothing_running PROGRAM"))
+    sys.exit(run_check(CHECKS, __doc__))
