@@ -9,13 +9,15 @@ anything they started, whether it ends or is killed.
 
 A child Python starts a desktop and the game on it, as every end-to-end
 test does, waits for the game's main window, and says the process ids it
-started and the desktop's home.  Then it either ends the game and the
-desktop as a test that passes does, or waits for ever and is killed with
-SIGKILL, as CTest kills a test that runs out of time.  No process it
-started may outlive it: neither those it named nor any other that runs
-with the desktop's home, as everything started on the desktop does."""
+started, the desktop's home and its other folders.  Then it either ends
+the game and the desktop as a test that passes does, and leaves none of
+those folders, or waits for ever and is killed with SIGKILL, as CTest
+kills a test that runs out of time.  No process it started may outlive
+it: neither those it named nor any other that runs with the desktop's
+home, as everything started on the desktop does."""
 
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -34,7 +36,8 @@ from desktop import Desktop, Game
 from e2e import wait_for_main_window
 with Desktop() as desktop, Game(desktop, {program!r}, "pindle\\n") as game:
     wait_for_main_window(desktop)
-    print(desktop.home, game.process.pid, desktop._xvfb.pid, desktop._wm.pid, desktop._bus.pid, flush=True)
+    print(desktop.home, game.process.pid, desktop._xvfb.pid, desktop._wm.pid, desktop._bus.pid)
+    print(desktop.home, desktop.data_home, desktop.config_home, game.folder, flush=True)
     if {killed!r}:
         time.sleep(3600)
 """
@@ -69,15 +72,22 @@ def leaves_nothing_running(program, killed):
     child = subprocess.Popen([sys.executable, "-c", CHILD.format(here=str(HERE), program=str(program),
                                                                  killed=killed)],
                              stdout=subprocess.PIPE, text=True)
+    folders = []
     try:
         home, *pids = child.stdout.readline().split()
         check(len(pids) == 4, "the test's child did not start the game on a desktop")
         named = [int(pid) for pid in pids]
+        folders = child.stdout.readline().split()
         if not killed:
             check(child.wait(timeout=EVENT_TIMEOUT) == 0, "the test's child failed")
+            kept = [folder for folder in folders if Path(folder).exists()]
+            check(not kept, f"the test left folders behind: {kept}")
     finally:
         child.send_signal(signal.SIGKILL)
         child.wait()
+        # A killed child leaves its folders; this test leaves none.
+        for folder in folders:
+            shutil.rmtree(folder, ignore_errors=True)
 
     def left():
         return sorted(set(pid for pid in named if alive(pid)) | set(running_with_home(home)))
