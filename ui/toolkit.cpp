@@ -18,7 +18,6 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include <optional>
 #include <utility>
 
 #include "game/version.h"
@@ -74,16 +73,21 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        shownCentre_ = frameGeometry().center().x();
+        shown_ = true;
     }
 
-    // Opening or closing the details changes the box's width; it keeps the
-    // centre it was shown with, and so stays over the main window.
+    // Opening or closing the details changes the box's width; it keeps its
+    // centre, and so stays over the main window.  The centre is the one the
+    // box has now, wherever the window manager placed it, not the one Qt
+    // asked for on showing it: the two differ when the window manager
+    // places the box itself.
     void resizeEvent(QResizeEvent* event) override
     {
         QMessageBox::resizeEvent(event);
-        if (shownCentre_ && event->size().width() != event->oldSize().width())
-            move(*shownCentre_ - frameGeometry().width() / 2, y());
+        const int oldWidth = event->oldSize().width();
+        const int newWidth = event->size().width();
+        if (shown_ && oldWidth > 0 && newWidth != oldWidth)
+            move(x() + (oldWidth - newWidth) / 2, y());
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -108,7 +112,7 @@ protected:
 
 private:
     bool asksYesOrNo_;
-    std::optional<int> shownCentre_;
+    bool shown_ = false;
 };
 
 QMessageBox::Icon iconFor(game::MessageStyle style)

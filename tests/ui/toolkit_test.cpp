@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -189,6 +190,31 @@ TEST(InformationBoxes, OfferTheirDetailsAndStillAnswerEnterAndEsc)
             EXPECT_EQ(answer, Answer::Ok);
         }
     }
+}
+
+// Opening and closing the details keeps the box's centre where it stands,
+// over the main window, even when the window manager has placed the box
+// elsewhere than Qt asked on showing it.
+TEST(InformationBoxes, KeepTheirCentreAsTheDetailsOpenAndClose)
+{
+    showAndPlay(withDetails(game::messages::theWord("KIWI")), [](QMessageBox& box) {
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box, test_support::eventTimeoutMs));
+        box.move(box.x() + 37, box.y());  // as a window manager places a box
+        const int centre = box.frameGeometry().center().x();
+        QAbstractButton* details = detailsButtonOf(box);
+        ASSERT_NE(details, nullptr);
+        const int closedWidth = box.width();
+        for (const bool opening : {true, false}) {
+            SCOPED_TRACE(opening ? "opening" : "closing");
+            QTest::keyClick(details, Qt::Key_Space);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (box.width() > closedWidth) == opening; },
+                                        test_support::eventTimeoutMs));
+            EXPECT_LE(std::abs(box.frameGeometry().center().x() - centre), 1)
+                << "the box is " << box.width() << " wide at " << box.x();
+        }
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
 }
 
 QLabel& promptOf(QMessageBox& box)
