@@ -37,7 +37,7 @@ from e2e import wait_for_main_window
 with Desktop() as desktop, Game(desktop, {program!r}, "pindle\\n") as game:
     wait_for_main_window(desktop)
     print(desktop.home, game.process.pid, desktop._xvfb.pid, desktop._wm.pid, desktop._bus.pid)
-    print(desktop.home, desktop.data_home, desktop.config_home, game.folder, flush=True)
+    print(desktop.data_home, desktop.config_home, game.folder, flush=True)
     if {killed!r}:
         time.sleep(3600)
 """
@@ -50,6 +50,14 @@ def alive(pid):
     except OSError:
         return False
     return state != "Z"
+
+
+def command_line(pid):
+    """The command pid runs, or "" once it has gone."""
+    try:
+        return Path(f"/proc/{pid}/cmdline").read_bytes().replace(b"\0", b" ").decode(errors="replace")
+    except OSError:
+        return ""
 
 
 def running_with_home(home):
@@ -77,7 +85,7 @@ def leaves_nothing_running(program, killed):
         home, *pids = child.stdout.readline().split()
         check(len(pids) == 4, "the test's child did not start the game on a desktop")
         named = [int(pid) for pid in pids]
-        folders = child.stdout.readline().split()
+        folders = [home, *child.stdout.readline().split()]
         if not killed:
             check(child.wait(timeout=EVENT_TIMEOUT) == 0, "the test's child failed")
             kept = [folder for folder in folders if Path(folder).exists()]
@@ -95,10 +103,12 @@ def leaves_nothing_running(program, killed):
     deadline = time.monotonic() + EVENT_TIMEOUT
     while left() and time.monotonic() < deadline:
         time.sleep(0.05)
-    outlived = {pid: Path(f"/proc/{pid}/cmdline").read_bytes().replace(b"\0", b" ").decode(errors="replace")
-                for pid in left()}
+    outlived = {pid: command_line(pid) for pid in left()}
     for pid in outlived:
-        os.kill(pid, signal.SIGKILL)
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
     check(not outlived, f"processes outlived the test: {outlived}")
 
 
