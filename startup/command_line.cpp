@@ -40,7 +40,8 @@ The game records every finished game in $XDG_DATA_HOME/hang-pindle/games.tsv
 empty), one line of seven tab-separated fields: ended, level, word,
 outcome, wrong guesses, hints used and topic.  A record begun before topics
 keeps its lines of six fields, read as of any topic.  --statistics tells
-what it holds, and names the topic chosen unless it is any.
+what it holds; with a topic other than any, of that topic's games alone,
+which it names.
 
 Exit status:
   0  the game ended, --check-words found a list the game can play, or
@@ -85,7 +86,7 @@ constexpr std::array<KnownOption, 8> options{{
      "since), for this run, without saving the choice; with --statistics, tell that level's figures."},
     {Option::Topic, "topic", 0, "TOPIC",
      "Play only words of TOPIC for this run, without saving the choice: animals, food, plants, body, people, "
-     "places, things, actions, or any; with --statistics, name it beside the level's figures."},
+     "places, things, actions, or any; with --statistics, count only its games."},
     {Option::Statistics, "statistics", 0, nullptr,
      "Show the statistics of the games recorded: played, won, streaks, how close each game was. Needs no "
      "display."},
