@@ -88,6 +88,14 @@ Message hint(std::string_view text)
     return {std::string(text), MessageStyle::Information, "Hint"};
 }
 
+Message pictureHint(std::string_view picture, std::string_view kindOfThing)
+{
+    Message box{kindOfThing.empty() ? "It is what the picture shows." : std::string(kindOfThing),
+                MessageStyle::Information, "Hint: a Picture"};
+    box.picture = picture;
+    return box;
+}
+
 std::string hintMeaning(std::string_view maskedGloss)
 {
     return "It means: " + std::string(maskedGloss) + ".";
@@ -104,7 +112,7 @@ Message hintWouldHang()
 }
 
 Message tooFewWords(std::string_view levelTitle, std::string_view topicTitle, std::size_t count,
-                    TopicRefused then)
+                    TopicRefused then, RefusedChoice chosen)
 {
     const std::string words = count == 1 ? " word" : " words";
     const std::string_view outcome =
@@ -112,7 +120,7 @@ Message tooFewWords(std::string_view levelTitle, std::string_view topicTitle, st
     return {std::string(levelTitle) + " and " + std::string(topicTitle) + " hold " + std::to_string(count) + words +
                 " together, too few to play: a game needs at least " + std::to_string(minimumWordsOfATopic) +
                 ".  " + std::string(outcome),
-            MessageStyle::Information, "Topic"};
+            MessageStyle::Information, chosen == RefusedChoice::Level ? std::string(levelTitle) : "Topic"};
 }
 
 Message noMissedWords()

@@ -52,10 +52,11 @@ Reply Session::load()
         level_ = game::Level::All;
         reply.boxes.push_back(game::messages::missedWordsAllFound());
     }
-    if (topic_ != game::Topic::Any) {
+    if (game::topicDrawn(level_, topic_) != game::Topic::Any) {
         if (const std::size_t count = countOf(level_, topic_); count < game::minimumWordsOfATopic) {
             reply.boxes.push_back(game::messages::tooFewWords(game::namesOf(level_).title, game::titleOf(topic_),
-                                                              count, game::messages::TopicRefused::AnyTopicPlayed));
+                                                              count, game::messages::TopicRefused::AnyTopicPlayed,
+                                                              game::messages::RefusedChoice::Topic));
             topic_ = game::Topic::Any;
         }
     }
@@ -74,7 +75,7 @@ void Session::GetWord()
     } else {
         word = drawFromLevel();
         levelOfGame_ = level_;
-        topicOfGame_ = topic_;
+        topicOfGame_ = game::topicDrawn(level_, topic_);
     }
     wordHints_.reset();
     if (game_)
@@ -126,7 +127,7 @@ Reply Session::chooseLevel(game::Level level)
     assert(phase_ == Phase::Playing);
     if (level == game::Level::Missed)
         readMissedWords();
-    if (std::optional<game::Message> refused = refusalOf(level, topic_))
+    if (std::optional<game::Message> refused = refusalOf(level, topic_, game::messages::RefusedChoice::Level))
         return {{std::move(*refused)}, Next::GoOn};
     // Saved also when the level is the one in play: it may be a run's --level, not saved yet.
     const std::string whyNotSaved = setup_.saveLevel ? setup_.saveLevel(level) : std::string();
@@ -140,7 +141,7 @@ Reply Session::chooseTopic(game::Topic topic)
     assert(phase_ == Phase::Playing);
     if (level_ == game::Level::Missed && !missedRead_)
         readMissedWords();
-    if (std::optional<game::Message> refused = refusalOf(level_, topic))
+    if (std::optional<game::Message> refused = refusalOf(level_, topic, game::messages::RefusedChoice::Topic))
         return {{std::move(*refused)}, Next::GoOn};
     const std::string whyNotSaved = setup_.saveTopic ? setup_.saveTopic(topic) : std::string();
     const bool changed = topic != topic_;
@@ -214,17 +215,18 @@ std::vector<std::size_t> Session::positionsOf(Pool& pool, game::Topic topic)
     return pool.topics->positionsOf(topic);
 }
 
-std::optional<game::Message> Session::refusalOf(game::Level level, game::Topic topic)
+std::optional<game::Message> Session::refusalOf(game::Level level, game::Topic topic,
+                                                game::messages::RefusedChoice chosen)
 {
     if (level == game::Level::Missed && countOf(level, game::Topic::Any) == 0)
         return game::messages::noMissedWords();
-    if (topic == game::Topic::Any)
+    if (game::topicDrawn(level, topic) == game::Topic::Any)
         return std::nullopt;
     const std::size_t count = countOf(level, topic);
     if (count >= game::minimumWordsOfATopic)
         return std::nullopt;
     return game::messages::tooFewWords(game::namesOf(level).title, game::titleOf(topic), count,
-                                       game::messages::TopicRefused::NothingChanges);
+                                       game::messages::TopicRefused::NothingChanges, chosen);
 }
 
 void Session::readMissedWords()
@@ -247,10 +249,10 @@ void Session::afterGame(std::vector<game::Message>& boxes)
     if (!setup_.recordFile)
         return;
     readMissedWords();
-    if (level_ != game::Level::Missed || countOf(level_, topic_) > 0)
+    if (level_ != game::Level::Missed || countOf(level_, game::Topic::Any) > 0)
         return;
     level_ = game::Level::All;
-    if (countOf(level_, topic_) == 0)
+    if (topic_ != game::Topic::Any && countOf(level_, topic_) < game::minimumWordsOfATopic)
         topic_ = game::Topic::Any;
     boxes.push_back(game::messages::missedWordsAllFound());
 }
@@ -261,11 +263,11 @@ Reply Session::hint()
     if (game_->partsShown() >= game::bodyPartCount - 1)
         return {{game::messages::hintWouldHang()}, Next::GoOn};
 
-    const std::vector<std::string>& fromDictionary = wordHints();
+    const std::vector<game::Message>& fromDictionary = wordHints();
     const auto given = static_cast<std::size_t>(game_->hintsTaken());
     game_->payForHint();
     if (given < fromDictionary.size())
-        return {{game::messages::hint(fromDictionary[given])}, Next::GoOn};
+        return {{fromDictionary[given]}, Next::GoOn};
 
     std::string hidden;
     for (int position = 1; position <= game_->wordLength(); ++position) {
@@ -282,17 +284,21 @@ Reply Session::hint()
     return finish(record::Outcome::Won, std::move(boxes));
 }
 
-std::vector<std::string> Session::wordHints()
+const std::vector<game::Message>& Session::wordHints()
 {
     if (!wordHints_) {
         wordHints_.emplace();
         if (setup_.hintsFor) {
             const dictionary::Hints hints = setup_.hintsFor(game_->secretWord());
+            // The picture's box tells the kind too, for a screen reader, so
+            // the kind is not given twice.
+            if (!hints.picture.empty() && setup_.canShowPicture && setup_.canShowPicture(hints.picture))
+                wordHints_->push_back(game::messages::pictureHint(hints.picture, hints.kindOfThing));
             // The player who chose a topic knows what kind of thing the word is.
-            if (!hints.kindOfThing.empty() && topicOfGame_ == game::Topic::Any)
-                wordHints_->push_back(hints.kindOfThing);
+            else if (!hints.kindOfThing.empty() && topicOfGame_ == game::Topic::Any)
+                wordHints_->push_back(game::messages::hint(hints.kindOfThing));
             if (!hints.maskedMeaning.empty())
-                wordHints_->push_back(game::messages::hintMeaning(hints.maskedMeaning));
+                wordHints_->push_back(game::messages::hint(game::messages::hintMeaning(hints.maskedMeaning)));
         }
     }
     return *wordHints_;
@@ -302,18 +308,19 @@ std::string Session::drawFromLevel()
 {
     Pool& pool = poolOf(level_);
     assert(!pool.list.empty());
+    const game::Topic topic = game::topicDrawn(level_, topic_);
     if (!game::isGraded(level_)) {
         // Each draw on its own, as the game has always drawn from its list.
-        if (topic_ == game::Topic::Any)
+        if (topic == game::Topic::Any)
             return words::drawWord(pool.list, *setup_.random);
-        const std::vector<std::size_t> positions = positionsOf(pool, topic_);
+        const std::vector<std::size_t> positions = positionsOf(pool, topic);
         assert(!positions.empty());
         return game::toUpperAscii(
             pool.list.entry(positions[words::drawnPosition(setup_.random->nextUnit(), positions.size()) - 1]));
     }
-    if (pool.order.empty() || pool.orderTopic != topic_) {
-        pool.order = positionsOf(pool, topic_);
-        pool.orderTopic = topic_;
+    if (pool.order.empty() || pool.orderTopic != topic) {
+        pool.order = positionsOf(pool, topic);
+        pool.orderTopic = topic;
         pool.drawn = pool.order.size();
     }
     if (pool.drawn == pool.order.size()) {
@@ -367,10 +374,7 @@ std::optional<record::Statistics> Session::statistics(std::string* whyNot) const
             *whyNot = "No record of play is kept";
         return std::nullopt;
     }
-    std::optional<record::Statistics> statistics = record::readStatistics(*setup_.recordFile, level_, whyNot);
-    if (statistics)
-        statistics->topic = topic_;
-    return statistics;
+    return record::readStatistics(*setup_.recordFile, level_, topic_, whyNot);
 }
 
 std::string Session::resetStatistics() const

@@ -2,6 +2,7 @@
 
 #include "dictionary/dictionary.h"
 #include "record/record_file.h"
+#include "ui/picture_font.h"
 #include "ui/settings.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ session::SessionSetup playersSession(std::filesystem::path wordListFile, game::L
         .saveLevel = ui::saveLevel,
         .topic = topic,
         .saveTopic = ui::saveTopic,
+        .canShowPicture = ui::canDrawPicture,
     };
 }
 

@@ -22,6 +22,7 @@
 
 #include "game/version.h"
 #include "ui/box_layout.h"
+#include "ui/picture_font.h"
 #include "ui/svg_picture.h"
 
 namespace ui {
@@ -157,6 +158,10 @@ void offerDetails(QMessageBox& box, const QString& details)
     }
 }
 
+// A picture hint's picture stands where the icon would, large enough to
+// make out at a glance: an inch at 96 dots per inch.
+constexpr int pictureSide = 96;
+
 game::Answer showRealMessage(const game::Message& message)
 {
     const bool asksYesOrNo = game::messages::asksYesOrNo(message);
@@ -168,6 +173,8 @@ game::Answer showRealMessage(const game::Message& message)
     if (auto* promptLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         promptLabel->setAccessibleName(spoken);
     box.setIcon(iconFor(message.style));
+    if (!message.picture.empty())
+        box.setIconPixmap(picturePixmap(message.picture, pictureSide, box.devicePixelRatio()));
     if (!message.details.empty())
         offerDetails(box, QString::fromStdString(message.details));
     if (asksYesOrNo) {
