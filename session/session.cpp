@@ -374,7 +374,7 @@ std::optional<record::Statistics> Session::statistics(std::string* whyNot) const
             *whyNot = "No record of play is kept";
         return std::nullopt;
     }
-    return record::readStatistics(*setup_.recordFile, level_, topic_, whyNot);
+    return record::readStatistics(*setup_.recordFile, level_, game::topicDrawn(level_, topic_), whyNot);
 }
 
 std::string Session::resetStatistics() const

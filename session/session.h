@@ -192,8 +192,9 @@ public:
     Reply hint();
 
     // The statistics of the record of play for the level played, of the
-    // chosen topic's games alone (every game for Any); nullopt when none is
-    // kept or it cannot be read, with why in *whyNot.
+    // games of the topic its words are drawn from alone (every game for Any,
+    // and for Words You Missed); nullopt when none is kept or it cannot be
+    // read, with why in *whyNot.
     std::optional<record::Statistics> statistics(std::string* whyNot) const;
 
     // What a word means, as the boxes that reveal a word tell it; "" when

@@ -928,6 +928,7 @@ TEST_F(Topics, WordsYouMissedPlaysEveryWordMissedWhateverTheTopic)
     session->giveUp();
     const std::string record = support::contentOf(folder.path() / "games.tsv");
     EXPECT_TRUE(record.ends_with("\tmissed\tBREAD\tgave-up\t0\t1\tany\n")) << record;
+    EXPECT_EQ(session->statistics(nullptr).value().topic, game::Topic::Any) << "every game counts";
 
     session->answerPlayAgain(Answer::Yes);
     session->GetWord();
