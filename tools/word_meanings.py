@@ -28,11 +28,14 @@ Of the others, the chosen sense is the first by, in order:
   4. tag counts (cntlist.rev), a specialist sense (a topic domain ";c", or a
      gloss that opens with one in brackets, "(baseball)") counted half a tag
      less;
-  5. a sense the word heads (the first word of its synset: the usual name of
+  5. where no sense of the word is tagged, the part of speech with the most
+     senses ("aquatic" the adjective, not a water plant);
+  6. a sense the word heads (the first word of its synset: the usual name of
      the thing) before one where it is another name ("runner" the smuggler);
-     a concrete noun before the rest: an animal, then food, then a thing, a
-     body part, a place or a person, then a plant ("pumpkin" the fruit, not
-     the vine); then nouns, verbs, adjectives, adverbs and WordNet's order.
+     a concrete noun before the rest: an animal, then food, then a thing
+     made, then a body part, a place or a person, then a plant ("pumpkin"
+     the fruit, not the vine; "calculator" the machine, not the expert);
+     then nouns, verbs, adjectives, adverbs and WordNet's order.
 
 tools/data/sense_overrides.tsv names the senses a person chose after
 reading, with a reason each: they win over the rule.
@@ -60,9 +63,10 @@ RARE_USAGES = {"colloquialism", "slang", "archaism", "trope", "euphemism", "unit
 COMMON_REGIONS = {"united_states", "united_states_of_america"}
 PLURAL_GLOSS = ("(usually in the plural)", "(plural)", "(often plural)")
 SPECIALIST_GLOSS = re.compile(r"^\([^)]*\)")
-# Concrete nouns, the animal before its meat, the fruit before its tree:
-# noun.animal, noun.food, then artifact, body, location, object, person, then noun.plant.
-CONCRETE_NOUN_PREFERENCE = {5: 4, 13: 3, 6: 2, 8: 2, 15: 2, 17: 2, 18: 2, 20: 1}
+# Concrete nouns, the animal before its meat, the fruit before its tree, the
+# machine before the person who does its work ("calculator"): noun.animal,
+# noun.food, noun.artifact, then body, location, object, person, then noun.plant.
+CONCRETE_NOUN_PREFERENCE = {5: 5, 13: 4, 6: 3, 8: 2, 15: 2, 17: 2, 18: 2, 20: 1}
 PART_OF_SPEECH_ORDER = list(PARTS_OF_SPEECH)
 
 # Topic keys (game/topic.h) and the synsets whose subtrees hold them, by
@@ -72,7 +76,7 @@ PART_OF_SPEECH_ORDER = list(PARTS_OF_SPEECH)
 # fruit is both).
 TOPIC_ROOTS = [
     ("people", ["person%1:03:00::", "homo%1:05:00::", "people%1:14:00::", "world%1:14:02::"]),
-    ("body", ["body_part%1:08:00::", "body%1:08:00::", "hair%1:08:00::"]),
+    ("body", ["body_part%1:08:00::", "body%1:08:00::", "hair%1:08:00::", "body_substance%1:08:00::"]),
     ("animals", ["animal%1:03:00::"]),
     ("food", ["food%1:03:00::", "food%1:13:00::", "beverage%1:13:00::", "foodstuff%1:13:00::", "dish%1:13:00::",
               "meal%1:13:00::", "produce%1:13:00::", "edible_fruit%1:13:00::"]),
@@ -118,9 +122,9 @@ EMOJI_TOPIC_SENSES = {
 EMOJI_SUBGROUP_EXTRA_SENSES = {"food-fruit": {"plants"}, "food-vegetable": {"plants"}, "food-marine": {"animals"}}
 # Games, sports and events show their act or event (noun.act, noun.event).
 # Beings of stories (a ghost, a genie, a troll) are filed with people
-# (noun.person) though no person.
+# (noun.person) though no person; the skull is drawn among the faces.
 EMOJI_SUBGROUP_FILES = {"game": {4}, "sport": {4}, "event": {11, 4}, "sky-weather": {17, 19},
-                        "face-costume": {18}, "person-fantasy": {18}}
+                        "face-costume": {18}, "person-fantasy": {18}, "face-negative": {8}}
 MAX_EMOJI_VERSION = 15.0
 
 
@@ -174,7 +178,9 @@ class Meanings:
         self.topic_tests = [(topic, wn.subtree_offsets([self._address(key) for key in keys]))
                             for topic, keys in TOPIC_ROOTS]
         self.no_topic = wn.subtree_offsets([self._address(key) for key in NO_TOPIC_ROOTS])
-        self.emoji = load_emoji(packages)
+        # Without the npm packages (the tests) no emoji is known: the rule's
+        # first step is left out, and the committed tables stand for it.
+        self.emoji = load_emoji(packages) if packages else []
         self.picture_matches = {(word, emoji): reason for word, emoji, reason in tab_separated(PICTURE_MATCHES, 3)}
         self.named = {}  # word -> the emoji whose name is the word or its plural
         for item in self.emoji:
@@ -256,6 +262,9 @@ class Meanings:
         if not candidates:
             return None
         pictured = self.name_pictures(word)
+        tagged = any(self.tags(lemma, synset) for lemma, synset, _ in candidates)
+        senses_in_part = {letter: sum(1 for _, synset, _ in candidates if synset.part_of_speech == letter)
+                          for letter in PART_OF_SPEECH_ORDER}
 
         def rank(item):
             index, (lemma, synset, own) = item
@@ -263,6 +272,7 @@ class Meanings:
                     not self.is_rare(synset),
                     own or not self.wordnet.is_lemma(word),
                     self.tags(lemma, synset) - (0.5 if self.is_specialist(synset) else 0),
+                    senses_in_part[synset.part_of_speech] if not tagged else 0,
                     synset.lemmas[0] == lemma,
                     CONCRETE_NOUN_PREFERENCE.get(synset.lexicographer_file, 0) if synset.part_of_speech == "n" else 0,
                     -PART_OF_SPEECH_ORDER.index(synset.part_of_speech),
