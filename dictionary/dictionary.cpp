@@ -345,11 +345,17 @@ struct Dictionary::Files {
                     if (taken == maxSensesPerEntry)
                         break;
                     const wndb::SynsetAddress address{partOfSpeech, offset};
+                    if (isSensitive(address))
+                        continue;
                     const auto synset = linksAt(address);
                     const unsigned wordNumber = synset ? wordNumberOf(form, *synset) : 0;
-                    if (wordNumber == 0 || isProperNounSense(wordNumber, *synset) || isSensitive(address))
+                    if (wordNumber != 0 && isProperNounSense(wordNumber, *synset))
                         continue;
+                    // A sense that cannot be read counts as lookUp counts it,
+                    // so that no hint describes a sense beyond those it shows.
                     ++taken;
+                    if (wordNumber == 0)
+                        continue;
                     if (std::none_of(senses.begin(), senses.end(),
                                      [&](const Sense& sense) { return sense.address == address; }))
                         senses.push_back({address, tagCountOf(form, partOfSpeech, *synset, wordNumber)});

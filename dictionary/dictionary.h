@@ -74,7 +74,8 @@ public:
     // come from the word's most frequent sense across parts of speech: the
     // senses of the word and its base forms in the index (the first
     // maxSensesPerEntry of each that are neither a proper noun's nor
-    // sensitive) ranked by how often WordNet's texts were tagged with them
+    // sensitive, a sense that cannot be read counting among them as lookUp
+    // counts it) ranked by how often WordNet's texts were tagged with them
     // (cntlist(5), cntlist.rev in the database's folder), ties and every
     // sense without that file in lookUp's order.  A proper noun's sense is
     // an instance ("@i") or one whose synset writes the word with a capital
