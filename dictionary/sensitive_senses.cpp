@@ -1,5 +1,7 @@
 #include "dictionary/sensitive_senses.h"
 
+#include "dictionary/database.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -10,6 +12,15 @@ extern const std::size_t sensitiveSynsetsFileSize;
 }  // namespace hang_pindle_embedded
 
 namespace dictionary {
+
+namespace {
+
+// A sensitive synset lies at most this many synsets above a sense by
+// hypernym pointers (WordNet's deepest sense has about twenty); the bound
+// keeps a damaged database's cycles and webs from costing more.
+constexpr std::size_t maxHypernymsVisited = 256;
+
+}  // namespace
 
 std::vector<wndb::SynsetAddress> parseSensitiveSynsets(std::string_view text)
 {
@@ -42,6 +53,38 @@ std::span<const wndb::SynsetAddress> sensitiveSynsets()
     static const std::vector<wndb::SynsetAddress> synsets = parseSensitiveSynsets(
         {hang_pindle_embedded::sensitiveSynsetsFile, hang_pindle_embedded::sensitiveSynsetsFileSize});
     return synsets;
+}
+
+bool SensitiveSenses::isSensitive(wndb::SynsetAddress address)
+{
+    if (const auto known = sensitivity_.find(address); known != sensitivity_.end())
+        return known->second;
+    const auto listed = sensitiveSynsets();
+    std::vector<wndb::SynsetAddress> seen{address};
+    bool sensitive = false;
+    for (std::size_t next = 0; next < seen.size() && !sensitive; ++next) {
+        const auto memo = sensitivity_.find(seen[next]);
+        sensitive = memo != sensitivity_.end() ? memo->second
+                                               : std::binary_search(listed.begin(), listed.end(), seen[next]);
+        if (sensitive || memo != sensitivity_.end())
+            continue;
+        const auto synset = database_.synsetAt(seen[next]);
+        if (!synset || !synset->links)
+            continue;
+        for (const wndb::Pointer& pointer : synset->links->pointers) {
+            if ((pointer.symbol == "@" || pointer.symbol == "@i") && seen.size() < maxHypernymsVisited &&
+                std::find(seen.begin(), seen.end(), pointer.target) == seen.end())
+                seen.push_back(pointer.target);
+        }
+    }
+    // No synset above a sense that is not sensitive is sensitive either,
+    // once every one of them was seen.
+    if (!sensitive && seen.size() < maxHypernymsVisited) {
+        for (const wndb::SynsetAddress& above : seen)
+            sensitivity_.emplace(above, false);
+    }
+    sensitivity_.emplace(address, sensitive);
+    return sensitive;
 }
 
 }  // namespace dictionary

@@ -3,7 +3,9 @@
 // a word of any list.  Each test skips itself when the database is not
 // installed.
 
+#include "dictionary/database.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/morphology.h"
 #include "tests/dictionary/wndb_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -271,13 +273,20 @@ struct Related {
     std::set<std::string> stems;
 };
 
-Related relatedTo(const std::string& secret, FormsOfWords& forms, dictionary::Dictionary& database)
+// The words that the derivation pointers of the secret's base forms lead
+// to, read from the database's links.
+Related relatedTo(const std::string& secret, FormsOfWords& forms, dictionary::Database& links)
 {
     Related related;
     related.stems = forms.of(lowerCase(secret));
     related.words = related.stems;
-    for (auto& derived : database.derivedWords(secret))
-        related.words.insert(std::move(derived));
+    dictionary::Morphology morphology(links);
+    std::vector<std::string> derived;
+    for (const auto partOfSpeech : dictionary::wndb::partsOfSpeech) {
+        for (const auto& form : morphology.candidates(lowerCase(secret), partOfSpeech))
+            links.addDerivedWords(form, partOfSpeech, derived);
+    }
+    related.words.insert(derived.begin(), derived.end());
     return related;
 }
 
@@ -319,11 +328,12 @@ TEST(HintsOfEveryListedWord, NeverShowARelatedWord)
         files[file.path().filename().string()] = support::contentOf(file.path());
     dictionary::Dictionary database(dictionary::fixture::memoryOpener(files));
     FormsOfWords forms(dictionary::fixture::memoryOpener(files));
+    dictionary::Database links(dictionary::fixture::memoryOpener(files));
     std::size_t withMeaning = 0;
     for (const auto& secret : secrets) {
         const dictionary::Hints hints = database.hintsFor(secret);
         withMeaning += hints.maskedMeaning.empty() ? 0 : 1;
-        const Related related = relatedTo(secret, forms, database);
+        const Related related = relatedTo(secret, forms, links);
         for (const std::string* hint : {&hints.kindOfThing, &hints.maskedMeaning}) {
             if (const auto leak = leakIn(*hint, related, forms))
                 FAIL() << "the hint of \"" << secret << "\" shows \"" << *leak << "\": " << *hint;
