@@ -4,6 +4,7 @@
 #include "dictionary/morphology.h"
 #include "dictionary/sensitive_senses.h"
 #include "dictionary/wndb.h"
+#include "dictionary/word_tables.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,14 +22,14 @@ std::optional<Entry> entryOf(const std::string& baseForm, PartOfSpeech partOfSpe
                              std::vector<std::uint64_t>& shownSynsets, Database& database,
                              SensitiveSenses& sensitive)
 {
-    // The first maxSensesPerEntry senses not sensitive, each shown when its
+    // The first maxSensesPerEntry senses not hidden, each shown when its
     // gloss can be read.
     std::vector<std::uint64_t> synsets;
     Entry entry{partOfSpeech, baseForm, {}};
     for (const std::uint64_t offset : database.synsetsOf(baseForm, partOfSpeech)) {
         if (synsets.size() == maxSensesPerEntry)
             break;
-        if (sensitive.isSensitive({partOfSpeech, offset}))
+        if (sensitive.isHidden({partOfSpeech, offset}))
             continue;
         synsets.push_back(offset);
         if (const auto synset = database.synsetAt({partOfSpeech, offset}))
@@ -72,15 +73,16 @@ std::filesystem::path databaseFolder()
     return "/usr/share/wordnet";
 }
 
-Dictionary::Dictionary(const std::filesystem::path& folder, Keep keep)
-    : Dictionary([folder](std::string_view name) { return openRegularFile(folder / name); }, keep)
+Dictionary::Dictionary(const std::filesystem::path& folder, Keep keep, const WordTables* tables)
+    : Dictionary([folder](std::string_view name) { return openRegularFile(folder / name); }, keep, tables)
 {
 }
 
-Dictionary::Dictionary(FileOpener openFile, Keep keep)
+Dictionary::Dictionary(FileOpener openFile, Keep keep, const WordTables* tables)
     : database_(std::make_unique<Database>(std::move(openFile), keep)),
       morphology_(std::make_unique<Morphology>(*database_, formsKept(keep))),
-      sensitive_(std::make_unique<SensitiveSenses>(*database_))
+      sensitive_(std::make_unique<SensitiveSenses>(*database_)),
+      tables_(tables)
 {
 }
 
@@ -116,7 +118,9 @@ std::vector<Entry> lookUp(std::string_view word)
 
 Hints Dictionary::hintsFor(std::string_view word)
 {
-    return secretHints(word, *database_, *morphology_, *sensitive_);
+    if (tables_ == nullptr)
+        tables_ = &builtInWordTables();
+    return secretHints(word, {*database_, *morphology_, *sensitive_, *tables_});
 }
 
 Hints hintsFor(std::string_view word)

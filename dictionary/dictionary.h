@@ -25,8 +25,12 @@ std::filesystem::path databaseFolder();
 // Not for use by two threads at once.
 class Dictionary {
 public:
-    explicit Dictionary(const std::filesystem::path& folder = databaseFolder(), Keep keep = Keep::Windows);
-    explicit Dictionary(FileOpener openFile, Keep keep = Keep::Windows);
+    // tables: the senses and pictures of words (dictionary/word_tables.h),
+    // which must outlive the dictionary; nullptr for those built into the
+    // library, read on the first hints.
+    explicit Dictionary(const std::filesystem::path& folder = databaseFolder(), Keep keep = Keep::Windows,
+                        const WordTables* tables = nullptr);
+    explicit Dictionary(FileOpener openFile, Keep keep = Keep::Windows, const WordTables* tables = nullptr);
     Dictionary(Dictionary&&) noexcept;
     Dictionary& operator=(Dictionary&&) noexcept;
     ~Dictionary();
@@ -36,7 +40,7 @@ public:
     // it, then its other base forms (the exception list's, else those the
     // suffix rules give; a noun in "ful" also its head's, "ful" put back).
     // Each entry gives the first maxSensesPerEntry senses of its base form
-    // that are not sensitive (dictionary/sensitive_senses.h).  Only base
+    // that are not hidden (dictionary/sensitive_senses.h).  Only base
     // forms with at least one readable gloss are given, and only those with
     // a sense not given already in the same part of speech, the first
     // maxEntriesPerPartOfSpeech of them; empty for anything else.
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<Database> database_;
     std::unique_ptr<Morphology> morphology_;
     std::unique_ptr<SensitiveSenses> sensitive_;
+    const WordTables* tables_;
 };
 
 // Dictionary(databaseFolder()).lookUp(word).

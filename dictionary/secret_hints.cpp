@@ -5,8 +5,10 @@
 #include "dictionary/morphology.h"
 #include "dictionary/sensitive_senses.h"
 #include "dictionary/wndb.h"
+#include "dictionary/word_tables.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -64,7 +66,7 @@ bool isProperNounSense(unsigned wordNumber, const wndb::SynsetLinks& synset)
     return std::any_of(written.begin(), written.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-// One sense a hint may describe: not a proper noun's, not a sensitive one.
+// One sense a hint may describe: not a proper noun's, not a hidden one.
 struct Sense {
     wndb::SynsetAddress address;
     std::uint64_t tagCount = 0;
@@ -73,13 +75,13 @@ struct Sense {
 // The senses a hint may describe of a word and its base forms in the index,
 // as secretHints tells, most often tagged first and otherwise in lookUp's
 // order; secret gathers the word's related words on the way.
-std::vector<Sense> sensesOf(const std::string& spelling, SecretWord& secret, Database& database,
-                            Morphology& morphology, SensitiveSenses& sensitive)
+std::vector<Sense> sensesOf(const std::string& spelling, SecretWord& secret, const HintSources& sources)
 {
+    Database& database = sources.database;
     secret = {{spelling}, {spelling}};
     std::vector<Sense> senses;
     for (const PartOfSpeech partOfSpeech : wndb::partsOfSpeech) {
-        for (const auto& form : morphology.candidates(spelling, partOfSpeech)) {
+        for (const auto& form : sources.morphology.candidates(spelling, partOfSpeech)) {
             addOnce(secret.related, form);
             const auto synsets = database.synsetsOf(form, partOfSpeech);
             if (synsets.empty())
@@ -91,7 +93,7 @@ std::vector<Sense> sensesOf(const std::string& spelling, SecretWord& secret, Dat
                 if (taken == maxSensesPerEntry)
                     break;
                 const wndb::SynsetAddress address{partOfSpeech, offset};
-                if (sensitive.isSensitive(address))
+                if (sources.sensitive.isHidden(address))
                     continue;
                 const auto synset = database.synsetAt(address);
                 const unsigned wordNumber = synset && synset->links ? wordNumberOf(form, *synset->links) : 0;
@@ -114,34 +116,86 @@ std::vector<Sense> sensesOf(const std::string& spelling, SecretWord& secret, Dat
     return senses;
 }
 
+// The value that a table gives the word, else the first of its base forms
+// in lookUp's order that it lists and that fits the part of speech the form
+// was found in; "" when it lists none.
+std::string_view valueForWord(const WordTable& table, const std::string& spelling, Morphology& morphology,
+                              const std::function<bool(std::string_view, PartOfSpeech)>& fits)
+{
+    if (const auto value = valueOf(table, spelling); !value.empty())
+        return value;
+    for (const PartOfSpeech partOfSpeech : wndb::partsOfSpeech) {
+        for (const auto& form : morphology.candidates(spelling, partOfSpeech)) {
+            if (const auto value = valueOf(table, form); !value.empty() && fits(value, partOfSpeech))
+                return value;
+        }
+    }
+    return {};
+}
+
+// Whether a sense key names a sense of the part of speech: "goose%1:..." is
+// the bird, no sense of "goosed", the verb's inflection.
+bool isKeyOf(std::string_view senseKey, PartOfSpeech partOfSpeech)
+{
+    const auto percent = senseKey.find('%');
+    const char type = percent + 1 < senseKey.size() ? senseKey[percent + 1] : '0';
+    const char adjectiveSatellite = '5';
+    return type == static_cast<char>('1' + static_cast<int>(partOfSpeech)) ||
+           (partOfSpeech == PartOfSpeech::Adjective && type == adjectiveSatellite);
+}
+
+// Whether a masked meaning helps a player: it shows something, and when a
+// word of it was masked, enough content words are left.
+bool tellsEnough(const std::string& meaning, bool maskedAny)
+{
+    return showsSomething(meaning) && (!maskedAny || contentWordCount(meaning) >= minContentWords);
+}
+
 }  // namespace
 
-Hints secretHints(std::string_view word, Database& database, Morphology& morphology, SensitiveSenses& sensitive)
+Hints secretHints(std::string_view word, const HintSources& sources)
 {
     const auto spelling = wndb::indexSpelling(word);
     if (!spelling)
         return {};
     SecretWord secret;
-    const auto senses = sensesOf(*spelling, secret, database, morphology, sensitive);
+    const auto senses = sensesOf(*spelling, secret, sources);
     bool maskedAny = false;
     const IsFormOfTheWord isRelated = [&](std::string_view hintWord) {
-        const bool related = mustMask(hintWord, secret, morphology);
+        const bool related = mustMask(hintWord, secret, sources.morphology);
         maskedAny = maskedAny || related;
         return related;
     };
-    std::optional<Hints> firstKind;
+    // The table's sense first, then the others in their order.
+    std::vector<wndb::SynsetAddress> order;
+    std::optional<wndb::SynsetAddress> tableSense;
+    if (!senses.empty()) {
+        const auto key = valueForWord(sources.tables.senses, *spelling, sources.morphology, isKeyOf);
+        tableSense = key.empty() ? std::nullopt : sources.database.synsetOfSenseKey(key);
+        if (tableSense && !sources.sensitive.isHidden(*tableSense))
+            order.push_back(*tableSense);
+    }
     for (const Sense& sense : senses) {
-        const auto synset = database.synsetAt(sense.address);
+        if (sense.address != tableSense)
+            order.push_back(sense.address);
+    }
+    std::optional<Hints> firstKind;
+    for (const wndb::SynsetAddress& address : order) {
+        const auto synset = sources.database.synsetAt(address);
         if (!synset)
             continue;
-        const std::string definition = withoutExamples(synset->gloss);
         std::string kind = masked(kindOfThing(synset->lexicographerFile), isRelated);
         maskedAny = false;
-        std::string meaning = masked(definition, isRelated);
+        std::string meaning = masked(withoutExamples(synset->gloss), isRelated);
         const int file = static_cast<int>(synset->lexicographerFile);
-        if (showsSomething(meaning) && (!maskedAny || contentWordCount(meaning) >= minContentWords))
-            return {std::move(kind), std::move(meaning), file};
-        if (!firstKind)
+        if (tellsEnough(meaning, maskedAny)) {
+            std::string picture;
+            if (address == tableSense)
+                picture = valueForWord(sources.tables.pictures, *spelling, sources.morphology,
+                                       [](std::string_view, PartOfSpeech) { return true; });
+            return {std::move(kind), std::move(meaning), file, std::move(picture)};
+        }
+        if (!firstKind && address == senses.front().address)
             firstKind = Hints{std::move(kind), {}, file};
     }
     return firstKind.value_or(Hints{});

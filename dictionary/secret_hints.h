@@ -11,6 +11,7 @@ namespace dictionary {
 class Database;
 class Morphology;
 class SensitiveSenses;
+struct WordTables;
 
 // Every word related to the secret word shows as "____".  The related
 // words are the word and every base form the morphology gives it; the
@@ -30,23 +31,40 @@ struct Hints {
     // The lexicographer file (lexnames(5)) of the sense described: what
     // decides the word's topic (game/topic.h); -1 when there is no sense.
     int lexicographerFile = -1;
+    // The emoji (UTF-8) that shows the sense described, "" for none.
+    std::string picture{};
 
     friend bool operator==(const Hints&, const Hints&) = default;
 };
 
-// The hints for a secret word of letters a-z in either case.  They come
-// from the word's most frequent sense across parts of speech: the senses of
-// the word and its base forms in the index (the first maxSensesPerEntry of
-// each that are neither a proper noun's nor sensitive, a sense that cannot
-// be read counting among them as lookUp counts it) ranked by how often
-// WordNet's texts were tagged with them (cntlist(5), cntlist.rev in the
-// database's folder), ties and every sense without that file in lookUp's
-// order.  A proper noun's sense is an instance ("@i") or one whose synset
-// writes the word with a capital letter: the game's words have no case.  A
-// sense whose gloss has a related word, once masked, must keep
-// minContentWords content words (dictionary/hint_text.h), else the next
-// sense is taken; with none left the meaning is "" and the kind is the most
-// frequent sense's.
-Hints secretHints(std::string_view word, Database& database, Morphology& morphology, SensitiveSenses& sensitive);
+// What the hints are read from.
+struct HintSources {
+    Database& database;
+    Morphology& morphology;
+    SensitiveSenses& sensitive;
+    const WordTables& tables;
+};
+
+// The hints for a secret word of letters a-z in either case.  They describe
+// the sense that the table of senses (dictionary/word_tables.h) gives the
+// word, else the first of its base forms in lookUp's order that the table
+// lists; then, or when that sense cannot be found, is hidden or tells too
+// little once masked (as below), the word's most frequent sense across parts
+// of speech: the senses of the word and its base forms in the index (the
+// first maxSensesPerEntry of each that are neither a proper noun's nor
+// hidden (dictionary/sensitive_senses.h), a sense that cannot be read
+// counting among them as lookUp counts it) ranked by how often WordNet's
+// texts were tagged with them (cntlist(5), cntlist.rev in the database's
+// folder), ties and every sense without that file in lookUp's order.  A
+// proper noun's sense is an instance ("@i") or one whose synset writes the
+// word with a capital letter: the game's words have no case.  A sense whose
+// gloss has a related word, once masked, must keep minContentWords content
+// words (dictionary/hint_text.h), else the next sense is taken; with none
+// left the meaning is "" and the kind is the most frequent sense's.  The
+// table's sense is taken only for a word with one of those senses, so that
+// no hint comes without the details' entries.  The picture is the table of
+// pictures' for the word, else for the first of its base forms that it
+// lists; it is given only with the table's sense, which it shows.
+Hints secretHints(std::string_view word, const HintSources& sources);
 
 }  // namespace dictionary

@@ -9,7 +9,9 @@
 
 // The senses that no hint and no details box shows: each synset of
 // dictionary/data/sensitive_synsets.tsv, built into the library, and every
-// synset below one of them by hypernym or instance-hypernym pointers.
+// synset below one of them by hypernym or instance-hypernym pointers; and
+// every sense that the database marks as a disparaging, offensive, obscene
+// or vulgar use, or an ethnic slur.
 namespace dictionary {
 
 class Database;
@@ -34,7 +36,15 @@ public:
     // the glosses of many words lie below the same few synsets.
     bool isSensitive(wndb::SynsetAddress address);
 
+    // Whether the synset is sensitive, or marked as an offensive use: by a
+    // usage domain pointer (";u", wndb(5)) to a synset of such uses
+    // ("disparagement", "ethnic slur", "obscenity"...), or by its gloss
+    // ("disparaging term for", "offensive name for", "vulgar slang for"...).
+    bool isHidden(wndb::SynsetAddress address);
+
 private:
+    bool isOffensiveUse(wndb::SynsetAddress address);
+
     Database& database_;
     std::unordered_map<wndb::SynsetAddress, bool, wndb::SynsetAddressHash> sensitivity_;
 };
