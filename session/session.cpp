@@ -19,7 +19,7 @@ std::string whyNoWords(const std::filesystem::path& file, const words::WordListR
     const std::string named = "the word list \"" + words::printableText(file.string(), std::string::npos) + "\"";
     if (read.outcome == words::ReadOutcome::FailedPartway)
         return "reading " + named + " failed before any playable word";
-    return named + " holds no playable word (1 to 12 letters a to z)";
+    return named + " holds no playable word (1 to " + std::to_string(game::maxWordLength) + " letters a to z)";
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ Reply Session::load()
         setup_.random = std::make_unique<words::TimeSeededRandom>(words::secondsSinceLocalMidnight());
 
     const std::filesystem::path file =
-        setup_.wordListFile.empty() ? setup_.programFolder / "HangWordList.txt" : setup_.wordListFile;
+        setup_.wordListFile.empty() ? setup_.programFolder / words::wordListFileName : setup_.wordListFile;
     words::WordListRead read = words::readWordList(file);
     if (read.words.empty()) {
         phase_ = Phase::Ended;
@@ -300,10 +300,7 @@ std::optional<record::Statistics> Session::statistics(std::string* whyNot) const
             *whyNot = "No record of play is kept";
         return std::nullopt;
     }
-    std::optional<record::Statistics> statistics = record::readStatistics(*setup_.recordFile, level_, whyNot);
-    if (statistics)
-        statistics->topic = topic_;
-    return statistics;
+    return record::readStatistics(*setup_.recordFile, level_, topic_, whyNot);
 }
 
 std::string Session::resetStatistics() const

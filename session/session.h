@@ -17,6 +17,7 @@
 #include "record/statistics.h"
 #include "session/word_pools.h"
 #include "words/word_draw.h"
+#include "words/word_list_report.h"
 
 namespace session {
 
@@ -49,7 +50,7 @@ using MeaningLookup = std::function<std::string(std::string_view word)>;
 
 // What the dictionary can tell of a word before it is found: what kind of
 // thing it is and its meaning with the word masked; either may be "".
-using HintLookup = std::function<dictionary::Hints(std::string_view word)>;
+using words::HintLookup;
 
 // Keeps the player's choice of level for the next runs: "" when it is kept,
 // else why not, in a few plain words for a box.
