@@ -36,10 +36,11 @@ std::filesystem::path recordPath();
 std::string appendGame(const std::filesystem::path& file, const FinishedGame& game);
 
 // Reads the record as a stream, in memory bounded whatever it holds; a
-// missing file is an empty record.  nullopt when it cannot be read, with
-// why not in *whyNot when given.
+// missing file is an empty record.  The figures are the level's; the topic
+// is the one played, named beside them (Statistics::topic).  nullopt when
+// it cannot be read, with why not in *whyNot when given.
 std::optional<Statistics> readStatistics(const std::filesystem::path& file, game::Level level,
-                                         std::string* whyNot = nullptr);
+                                         game::Topic topic = game::Topic::Any, std::string* whyNot = nullptr);
 
 // The words you missed (missed_words.h), read as readStatistics() reads.
 std::optional<std::vector<std::string>> readMissedWords(const std::filesystem::path& file,

@@ -4,7 +4,10 @@
 #include <array>
 #include <bit>
 #include <stdexcept>
+#include <string>
 #include <utility>
+
+#include "game/word_rules.h"
 
 // Defined in the source that the build makes from words/data/topics.tsv (cmake/EmbedText.cmake).
 namespace hang_pindle_embedded {
@@ -16,10 +19,11 @@ namespace words {
 
 namespace {
 
-constexpr std::size_t maxLetters = 12;
+constexpr std::size_t maxLetters = game::maxWordLength;
 constexpr int bitsPerLetter = 5;
 constexpr int topicShift = 60;
 constexpr std::uint64_t wordMask = (std::uint64_t{1} << topicShift) - 1;
+static_assert(maxLetters * bitsPerLetter <= topicShift, "a packed word must leave the topic its bits");
 
 // 0 for anything but letters a to z or A to Z, or more than 12 of them.
 std::uint64_t packed(std::string_view word) noexcept
@@ -129,7 +133,7 @@ void TopicTable::set(std::string_view word, game::Topic topic, game::Topic secon
 {
     const std::uint64_t key = packed(word);
     if (key == 0)
-        throw std::invalid_argument("not a word of 1 to 12 letters");
+        throw std::invalid_argument("not a word of 1 to " + std::to_string(maxLetters) + " letters");
     // At most half full, so a probe meets a free slot soon.
     if ((entries_ + 1) * 2 > slots_.size())
         grow();

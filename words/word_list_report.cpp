@@ -257,7 +257,10 @@ std::string_view describe(RefusalReason reason)
 {
     switch (reason) {
     case RefusalReason::Empty: return "empty";
-    case RefusalReason::TooLong: return "longer than 12 letters";
+    case RefusalReason::TooLong: {
+        static const std::string tooLong = "longer than " + std::to_string(game::maxWordLength) + " letters";
+        return tooLong;
+    }
     case RefusalReason::NotALetter: return "a character other than a to z or A to Z";
     }
     return "refused";
