@@ -202,7 +202,7 @@ game::Answer showRealMessage(const game::Message& message)
 
 void prepareApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("Hang Pindle"));
+    QApplication::setApplicationName(QString::fromLatin1(game::gameName));
     QApplication::setApplicationVersion(QString::fromLatin1(game::versionText));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(game::appId));
     QFont::insertSubstitution(gameFace(), QStringLiteral("Liberation Sans"));
@@ -215,7 +215,7 @@ QString gameFace()
 
 QString gameTitle()
 {
-    return QStringLiteral(" Tolly's Hang Pindle");
+    return QStringLiteral(" Tolly's ") + QString::fromLatin1(game::gameName);
 }
 
 game::Answer ShowMessage(const game::Message& message)
