@@ -53,6 +53,9 @@ class Synset:
     part_of_speech: str
     words: list  # as the data file spells them, capitals kept, '_' between words
     pointers: list = field(default_factory=list)
+    lexicographer_file: int = 0  # lex_filenum: its number in lexnames(5)
+    lex_ids: list = field(default_factory=list)  # each word's lex_id, as its sense key holds it
+    gloss: str = ""
 
     @property
     def lemmas(self):
@@ -68,7 +71,8 @@ def data_lines(path):
 
 
 def parse_synset(line):
-    fields = line.split(" | ", 1)[0].split()
+    head, _, gloss = line.partition(" | ")
+    fields = head.split()
     part_of_speech = "a" if fields[2] == "s" else fields[2]
     word_count = int(fields[3], 16)
     # An adjective's word may carry its syntactic marker, as in "galore(ip)".
@@ -79,7 +83,8 @@ def parse_synset(line):
         symbol, offset, pos, source_target = fields[at + 1 + 4 * i: at + 5 + 4 * i]
         pointers.append(Pointer(symbol, offset, "a" if pos == "s" else pos,
                                 int(source_target[:2], 16), int(source_target[2:], 16)))
-    return Synset(fields[0], part_of_speech, words, pointers)
+    lex_ids = [int(fields[5 + 2 * i], 16) for i in range(word_count)]
+    return Synset(fields[0], part_of_speech, words, pointers, int(fields[1]), lex_ids, gloss.strip())
 
 
 class WordNet:
@@ -166,6 +171,20 @@ class WordNet:
                     if base != word and base in self.senses[letter]:
                         forms.add((base, letter))
         return forms
+
+    def sense_of_key(self, sense_key):
+        """(part of speech, synset) that a sense key (senseidx(5):
+        lemma%ss_type:lex_filenum:lex_id:head_word:head_id) names, else None."""
+        try:
+            lemma, _, rest = sense_key.partition("%")
+            ss_type, lex_filenum, lex_id = rest.split(":")[:3]
+            letter = SENSE_KEY_TYPES[ss_type]
+            wanted = (int(lex_filenum), int(lex_id))
+        except (KeyError, ValueError):
+            return None
+        return next(((letter, synset) for _, _, synset in self.sense_list(lemma, (letter,))
+                     for number in self.word_number(synset, lemma)
+                     if (synset.lexicographer_file, synset.lex_ids[number - 1]) == wanted), None)
 
     def word_number(self, synset, word):
         """The 1-based numbers of the lemma's places in the synset."""
