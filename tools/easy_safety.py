@@ -58,13 +58,14 @@ def table_senses(path=WORD_SENSES):
 class EasySafety:
     """Judges each word's senses against the sources above."""
 
-    def __init__(self, wordnet, reviewed=REVIEWED, unsafe_synsets=UNSAFE_SYNSETS, word_senses=WORD_SENSES):
+    def __init__(self, wordnet, reviewed=REVIEWED, unsafe_synsets=UNSAFE_SYNSETS, word_senses=WORD_SENSES,
+                 sensitive_synsets=SENSITIVE_SYNSETS):
         self.wordnet = wordnet
         self.reviewed = reviewed_words(reviewed)
         self.table = table_senses(word_senses)
         subjects = {(letter, offset): reason.split(":", 1)[0]
                     for offset, letter, _, reason in tab_separated(unsafe_synsets, 4)}
-        subjects.update(dict.fromkeys(sensitive_roots(SENSITIVE_SYNSETS), "sex"))
+        subjects.update(dict.fromkeys(sensitive_roots(sensitive_synsets), "sex"))
         self.roots = subjects
         self._under = {root: wordnet.subtree_offsets([root]) for root in subjects}
         self._usage_domains = {offset for (letter, offset), synset in wordnet.synsets.items()

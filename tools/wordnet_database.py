@@ -209,6 +209,17 @@ class WordNet:
                 derived.update(self._pertaining().get((synset.part_of_speech, synset.offset, number), ()))
         return derived
 
+    def only_pertains_to(self, word, part_of_speech, synsets):
+        """True when every sense of the lemma in that part of speech is
+        "pertaining to" a word of the synsets, by the lemma's own pertainym
+        pointer ("genital" to "genitals"): the word means nothing else."""
+        targets = {(synset.part_of_speech, synset.offset) for synset in synsets}
+        senses = self.sense_list(word, (part_of_speech,))
+        return bool(senses) and all(
+            any(pointer.symbol == PERTAINYM and (pointer.part_of_speech, pointer.offset) in targets
+                and pointer.source in self.word_number(synset, word) for pointer in synset.pointers)
+            for _, _, synset in senses)
+
     def _pertaining(self):
         """(part of speech, offset, word number) -> the (lemma, part of
         speech) whose pertainym pointer leads to that word."""

@@ -25,6 +25,9 @@ LEVELS = ("easy", "medium", "hard")
 # ordinary one: each level list or the bundled list must keep them.
 ORDINARY_IN_A_LEVEL = ("queen", "fairy", "screw", "spade", "shaft", "straight", "broad", "building", "feeling")
 ORDINARY_IN_THE_BUNDLED_LIST = ("tools", "suits", "bulls", "queen", "fairy", "spade")
+# Words of the genitals, body waste, a sexually attractive girl and a
+# reproductive cell that once slipped past every source.
+NO_LIST_HOLDS = ("genital", "venereal", "excrement", "excreta", "nymphet", "sperm", "spermatozoon")
 # Where the line of Easy runs: words a family keeps and words it does not,
 # playable or not (the safety rule judges any word).
 SAFE_FOR_EASY = ("police", "soldier", "kiss", "skeleton", "shrimp", "runner")
@@ -64,6 +67,7 @@ class CommittedLists(unittest.TestCase):
             with self.subTest(list=name):
                 self.assertNoneOf([(word, self.exclusions.why(word)) for word in words if self.exclusions.why(word)],
                                   "words left out by a source")
+        self.assertEqual([word for word in NO_LIST_HOLDS if not self.exclusions.why(word)], [])
 
     def test_the_allow_file_and_the_exclusion_file_never_name_one_word(self):
         self.assertEqual(sorted(set(self.exclusions.allowed) & set(self.exclusions.repository)), [])
