@@ -7,7 +7,10 @@ every list).
 The sense a player thinks of is the one dictionary/data/word_senses.tsv gives
 the word (the sense its hints describe), else, for a word the table does not
 hold, each of these: the sense tagged most often in cntlist.rev across parts
-of speech, and the first sense of each part of speech.
+of speech, and the first sense of each part of speech.  An adjective or
+adverb sense, which WordNet files under no hypernym, is judged with the
+senses its derivation and pertainym pointers lead to ("drunk" with
+"drunkard").
 
 A word is unsafe for Easy, by the first of these sources that names it:
 
@@ -27,7 +30,7 @@ A word is unsafe for Easy, by the first of these sources that names it:
 import re
 
 from offensive_words import OFFENSIVE_USAGE_LEMMAS, REPOSITORY, SENSITIVE_SYNSETS, sensitive_roots, tab_separated
-from wordnet_database import PARTS_OF_SPEECH, SourceError
+from wordnet_database import DERIVATION, PARTS_OF_SPEECH, PERTAINYM, SourceError
 
 UNSAFE_SYNSETS = REPOSITORY / "tools" / "data" / "easy_unsafe_synsets.tsv"
 REVIEWED = REPOSITORY / "tools" / "data" / "easy_reviewed.tsv"
@@ -92,12 +95,27 @@ class EasySafety:
                    and (pointer.source == 0 or pointer.source in numbers) for pointer in synset.pointers) \
             or bool(OFFENSIVE_GLOSS.search(synset.gloss))
 
+    def with_the_nouns_of_adjectives(self, word, senses):
+        """The senses, and for an adjective or adverb sense, which WordNet
+        files under no hypernym, the senses its derivation and pertainym
+        pointers from the word lead to ("drunk" to "drunkard", "stupid" to
+        "stupid person")."""
+        judged = list(senses)
+        for letter, synset in senses:
+            if letter in ("a", "r"):
+                numbers = self.wordnet.word_number(synset, word)
+                judged.extend((pointer.part_of_speech, self.wordnet.synsets[(pointer.part_of_speech, pointer.offset)])
+                              for pointer in synset.pointers
+                              if pointer.symbol in (DERIVATION, PERTAINYM) and pointer.source in numbers
+                              and (pointer.part_of_speech, pointer.offset) in self.wordnet.synsets)
+        return judged
+
     def why_unsafe(self, word):
         """(source, what it found) that keeps the word out of Easy, else None."""
         verdict = self.reviewed.get(word)
         if verdict:
             return ("reviewed", verdict[1]) if verdict[0] == "unsafe" else None
-        for letter, synset in self.judged_senses(word):
+        for letter, synset in self.with_the_nouns_of_adjectives(word, self.judged_senses(word)):
             root = next((root for root, under in self._under.items() if under((letter, synset.offset))), None)
             if root:
                 return "subtree", f"{self.roots[root]}: {synset.lemmas[0]} < {self.wordnet.synsets[root].lemmas[0]}"
