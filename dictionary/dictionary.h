@@ -34,6 +34,8 @@ struct Hints {
     // The lexicographer file (lexnames(5)) of the sense described: what
     // decides the word's topic (game/topic.h); -1 when there is no sense.
     int lexicographerFile = -1;
+    // The picture of the sense described: one emoji, UTF-8; "" for none.
+    std::string picture{};
 
     friend bool operator==(const Hints&, const Hints&) = default;
 };
