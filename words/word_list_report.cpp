@@ -371,7 +371,11 @@ std::string formatHintLines(const WordList& list, const HintLookup& hintsFor, co
             continue;
         const dictionary::Hints hints = hintsFor ? hintsFor(word) : dictionary::Hints{};
         lines.append(word).append("\t").append(game::keyOf(builtInLevelOf(word)));
-        lines.append("\t").append(game::keyOf(topics.topicOf(word))).append("\t").append(hints.picture);
+        const WordTopics wordTopics = topics.topicsOf(word);
+        lines.append("\t").append(game::keyOf(wordTopics.main));
+        if (wordTopics.second != game::Topic::Any)
+            lines.append(",").append(game::keyOf(wordTopics.second));
+        lines.append("\t").append(hints.picture);
         lines.append("\t").append(hints.kindOfThing).append("\t").append(hints.maskedMeaning).append("\n");
     }
     return lines;

@@ -404,14 +404,14 @@ TEST(HintLines, GiveEachKeptWordOnceWithItsLevelTopicsPictureKindAndMeaning)
     std::transform(upperEasy.begin(), upperEasy.end(), upperEasy.begin(),
                    [](char c) { return static_cast<char>(c - 'a' + 'A'); });
     words::TopicTable topics;
-    topics.set(easy, game::Topic::Animals);
+    topics.set(easy, game::Topic::Animals, game::Topic::Food);
     topics.set(hard, game::Topic::Things);
     const words::WordListRead read =
         words::parseWordList(hard + "\n" + easy + "\nzzzzq\n1234\n" + upperEasy + "\n" + medium + "\n");
     EXPECT_EQ(words::formatHintLines(read.words, echoedHints, topics),
               "word\tlevel\ttopics\tpicture\tkind\tmeaning\n" +
               hard + "\thard\tthings\t\tkind of " + hard + "\tmeaning of " + hard + "\n" +
-              easy + "\teasy\tanimals\t\xF0\x9F\x90\x88\tkind of " + easy + "\tmeaning of " + easy + "\n" +
+              easy + "\teasy\tanimals,food\t\xF0\x9F\x90\x88\tkind of " + easy + "\tmeaning of " + easy + "\n" +
               "zzzzq\tall\tany\t\t\t\n" +
               medium + "\tmedium\tany\t\tkind of " + medium + "\tmeaning of " + medium + "\n");
 }
