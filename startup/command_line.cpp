@@ -82,8 +82,9 @@ constexpr std::array<KnownOption, 8> options{{
      "Read FILE as the game reads a word list, report what it keeps and what it refuses and why, and exit. "
      "Needs no display."},
     {Option::Hints, "hints", 0, nullptr,
-     "With --check-words, also print each word kept with its level, what kind of thing it is and its meaning "
-     "as the hints show it, one tab-separated line each."},
+     "With --check-words, also print a table of the words kept, after a line naming its columns: each word "
+     "with its level, its topics, its picture, what kind of thing it is and its meaning as the hints show it, "
+     "one tab-separated line each."},
     {Option::Level, "level", 0, "LEVEL",
      "Play easy, medium, hard or all words, or missed (the words you lost or gave up on and have not found "
      "since), for this run, without saving the choice; with --statistics, tell that level's figures."},

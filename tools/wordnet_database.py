@@ -189,6 +189,20 @@ class WordNet:
                         forms.add((base, letter))
         return forms
 
+    def sense_of_key(self, sense_key):
+        """(part of speech, synset) that a sense key (senseidx(5):
+        lemma%ss_type:lex_filenum:lex_id:head_word:head_id) names, else None."""
+        try:
+            lemma, _, rest = sense_key.partition("%")
+            ss_type, lex_filenum, lex_id = rest.split(":")[:3]
+            letter = SENSE_KEY_TYPES[ss_type]
+            wanted = (int(lex_filenum), int(lex_id))
+        except (KeyError, ValueError):
+            return None
+        return next(((letter, synset) for _, _, synset in self.sense_list(lemma, (letter,))
+                     for number in self.word_number(synset, lemma)
+                     if (synset.lexicographer_file, synset.lex_ids[number - 1]) == wanted), None)
+
     def word_number(self, synset, word):
         """The 1-based numbers of the lemma's places in the synset."""
         return [number for number, lemma in enumerate(synset.lemmas, 1) if lemma == word]
@@ -211,6 +225,17 @@ class WordNet:
             for number in numbers:
                 derived.update(self._pertaining().get((synset.part_of_speech, synset.offset, number), ()))
         return derived
+
+    def only_pertains_to(self, word, part_of_speech, synsets):
+        """True when every sense of the lemma in that part of speech is
+        "pertaining to" a word of the synsets, by the lemma's own pertainym
+        pointer ("genital" to "genitals"): the word means nothing else."""
+        targets = {(synset.part_of_speech, synset.offset) for synset in synsets}
+        senses = self.sense_list(word, (part_of_speech,))
+        return bool(senses) and all(
+            any(pointer.symbol == PERTAINYM and (pointer.part_of_speech, pointer.offset) in targets
+                and pointer.source in self.word_number(synset, word) for pointer in synset.pointers)
+            for _, _, synset in senses)
 
     def _pertaining(self):
         """(part of speech, offset, word number) -> the (lemma, part of

@@ -83,6 +83,9 @@ struct RefusedField {
     // the blanks before and after it; a quoted one from just after its opening
     // quote), at most refusedFieldStartBytes of them.  Valid during the call only.
     std::string_view start;
+    // The field is its line's only one, unquoted, and holds nothing but
+    // blanks or nothing: the line is blank (an Empty field).
+    bool blankLine = false;
 };
 
 // Called for each refused field, in file order, as the list is read.

@@ -131,11 +131,11 @@ LEVELS = "Kept entries in the game's word levels (compared in upper case):"
 
 # name, file content (None: a folder; missing: no file), status, lines of the report in order, standard error
 CHECK_WORDS_TABLE = [
-    ("each_refusal_reason", b"apple\n\nabcdefghijklmnop\ndon't\n", 0,
-     ["Word list: list.txt", "Entries kept: 1", REFUSED + "3", "  empty: 1", "  longer than 12 letters: 1",
-      "  a character other than a to z or A to Z: 1", "Refused entries:",
-      '  line 2: empty: ""', '  line 3: longer than 12 letters: "abcdefghijklmnop"',
-      "  line 4: a character other than a to z or A to Z: \"don't\"",
+    ("each_refusal_reason", b"apple\n\nabcdefghijklmnop\n,\ndon't\n", 0,
+     ["Word list: list.txt", "Entries kept: 1", "Blank lines: 1", REFUSED + "4", "  empty: 2",
+      "  longer than 12 letters: 1", "  a character other than a to z or A to Z: 1", "Refused entries:",
+      '  line 3: longer than 12 letters: "abcdefghijklmnop"', '  line 4: empty: ""', '  line 4: empty: ""',
+      "  line 5: a character other than a to z or A to Z: \"don't\"",
       REPEATS + "0", LEVELS, "  Easy: 1", "  Medium: 0", "  Hard: 0", "  in no level: 0",
       CAPACITY_NOT_REACHED, REPORT_TAIL_PLAYABLE], ""),
     ("cr_lf_and_quotes", b'"apple"\r\n"ice,cream",kiwi\r\n" pear"\r\n', 0,
@@ -146,13 +146,14 @@ CHECK_WORDS_TABLE = [
      ["Entries kept: 2", REFUSED + "0", REPORT_TAIL_PLAYABLE], ""),
     ("control_bytes_and_invalid_utf8_escaped", b"apple\n\x1b[31mred\tink\xff\n", 0,
      ["Entries kept: 1", '  line 2: a character other than a to z or A to Z: "\\x1b[31mred\\tink\\xff"'], ""),
-    ("repeat_in_upper_case", b"apple\nApple\nbanana\nAPPLE\n", 0,
-     ["Entries kept: 4", REPEATS + "2", REPORT_TAIL_PLAYABLE], ""),
+    ("repeat_in_upper_case", b"apple\nApple\nbanana\nAPPLE\nBanana\n", 0,
+     ["Entries kept: 5", REPEATS + "3", "Repeated words, as first written:", "  apple: 3 times", "  banana: 2 times",
+      REPORT_TAIL_PLAYABLE], ""),
     ("kept_entries_by_level", b"world\nHippo\nCORNCOB\nkiwi\nqwrtz\n", 0,
      ["Entries kept: 5", LEVELS, "  Easy: 1", "  Medium: 1", "  Hard: 1", "  in no level: 2", REPORT_TAIL_PLAYABLE],
      ""),
-    ("nothing_playable", b"don't\n\nice cream\n", 1,
-     ["Entries kept: 0", REFUSED + "3", REPORT_TAIL_UNPLAYABLE], ""),
+    ("nothing_playable", b"don't\n \t\nice cream\n", 1,
+     ["Entries kept: 0", "Blank lines: 1", REFUSED + "2", REPORT_TAIL_UNPLAYABLE], ""),
     ("empty_file", b"", 1, ["Entries kept: 0", REFUSED + "0", LEVELS, "  in no level: 0", REPORT_TAIL_UNPLAYABLE],
      ""),
     ("a_folder", None, 2, [], 'hang-pindle: cannot read the word list "list.txt": Is a directory\n'),
@@ -185,20 +186,37 @@ def built_in_level_of(word):
     return "all"
 
 
+def listed_in(table, word, absent):
+    """The second field of the word's line in a committed table of word data, else `absent`."""
+    for line in table.read_text(encoding="utf-8").splitlines() if table.is_file() else ():
+        fields = line.split("\t")
+        if fields[0] == word:
+            return fields[1]
+    return absent
+
+
 def check_words_with_hints(program):
-    """A teacher's small list, with the dictionary that Debian installs: each
-    word kept once, with its level, its kind of thing and its masked meaning."""
+    """A teacher's small list, with the dictionary that Debian installs: a
+    line naming the columns, then each word kept once, with its level, its
+    topics, its picture, its kind of thing and its masked meaning."""
     if not Path("/usr/share/wordnet/index.noun").is_file():
         raise Failure("the WordNet database is not installed in /usr/share/wordnet")
     list_text = b"kettle\nWinner\nfreely\nzzzzq\nKETTLE\ndon't\n"
-    kettle = (f"kettle\t{built_in_level_of('kettle')}\tIt is something made by people.\t"
-              "a metal pot for stewing or boiling; usually has a lid")
-    winner = f"Winner\t{built_in_level_of('winner')}\tIt is a person.\tthe contestant who ____ the contest"
-    freely = f"freely\t{built_in_level_of('freely')}\tIt is a word that tells how, when or where.\t"
+
+    def columns(word, listed_as):
+        topics = listed_in(WORD_DATA / "topics.tsv", listed_as, "any")
+        picture = listed_in(WORD_DATA.parent.parent / "dictionary" / "data" / "word_pictures.tsv", listed_as, "")
+        return f"{word}\t{built_in_level_of(listed_as)}\t{topics}\t{picture}\t"
+
+    kettle = (columns("kettle", "kettle")
+              + "It is something made by people.\ta metal pot for stewing or boiling; usually has a lid")
+    winner = columns("Winner", "winner") + "It is a person.\tthe contestant who ____ the contest"
+    freely = columns("freely", "freely") + "It is a word that tells how, when or where.\t"
+    header = "word\tlevel\ttopics\tpicture\tkind\tmeaning"
     out = expect(program, ["--check-words", "list.txt", "--hints"], 0,
-                 ["Entries kept: 5", REPORT_TAIL_PLAYABLE, kettle, winner, freely, "zzzzq\tall\t\t"], "",
-                 {"list.txt": list_text})
-    hint_lines = out.splitlines()[out.splitlines().index(REPORT_TAIL_PLAYABLE) + 1:]
+                 ["Entries kept: 5", REPORT_TAIL_PLAYABLE, header, kettle, winner, freely, "zzzzq\tall\tany\t\t\t"],
+                 "", {"list.txt": list_text})
+    hint_lines = out.splitlines()[out.splitlines().index(header) + 1:]
     check(len(hint_lines) == 4, f"a repeat or a refused entry has a line of hints:\n{out}")
     expect(program, ["--hints"], 2, stderr=f"hang-pindle: --hints needs --check-words\n{TRY_HELP}\n")
 
