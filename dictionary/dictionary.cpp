@@ -4,6 +4,7 @@
 #include "dictionary/hint_text.h"
 #include "dictionary/sensitive_senses.h"
 #include "dictionary/wndb.h"
+#include "dictionary/word_family.h"
 
 #include <algorithm>
 #include <array>
@@ -361,10 +362,19 @@ struct Dictionary::Files {
         return senses;
     }
 
+    // Whether a word of the index in any part of speech.
+    bool isInTheIndex(std::string_view word)
+    {
+        return std::any_of(wndb::partsOfSpeech.begin(), wndb::partsOfSpeech.end(), [&](PartOfSpeech partOfSpeech) {
+            LineReader* index = reader(partOfSpeech, FileKind::Index);
+            return index && index->findLine(word);
+        });
+    }
+
     // Whether a word of a hint is related to the secret word: it or a base
     // form the morphology gives it is one of the secret's related words, or
-    // contains one of the secret's stems, or lies in one ("broader" for
-    // "broaden").
+    // of the family of one of the secret's stems (dictionary/word_family.h:
+    // "broader" for "broaden", "surgery" for "surgeon").
     bool isRelated(std::string_view hintWord, const SecretWord& secret)
     {
         const auto spelling = wndb::indexSpelling(hintWord);
@@ -373,10 +383,11 @@ struct Dictionary::Files {
         if (!spelling)
             return true;
         const auto& forms = formsOf(*spelling);
+        const IsWord isWord = [this](std::string_view part) { return isInTheIndex(part); };
         return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
             return contains(secret.related, form) ||
                    std::any_of(secret.stems.begin(), secret.stems.end(),
-                               [&](const std::string& stem) { return oneContainsTheOther(form, stem); });
+                               [&](const std::string& stem) { return isOfOneFamily(form, stem, isWord); });
         });
     }
 
@@ -468,7 +479,7 @@ Hints Dictionary::hintsFor(std::string_view word)
         if (!synset)
             continue;
         const std::string definition = withoutExamples(synset->gloss);
-        std::string kind = masked(kindOfThing(synset->lexicographerFile), isRelated);
+        std::string kind(kindOfThingWithout(synset->lexicographerFile, isRelated));
         maskedAny = false;
         std::string meaning = masked(definition, isRelated);
         const int file = static_cast<int>(synset->lexicographerFile);
