@@ -62,19 +62,20 @@ constexpr std::array<std::string_view, 45> kindsOfThing{
     "It is a word that describes something by what was done to it.",  // adj.ppl
 };
 
-// For each part of speech, what kind of thing each of its senses is, in
-// the order of wndb's PartOfSpeech, each also without "It is": a sense's
-// own sentence may hold a form of the secret word.
-constexpr std::array<std::array<std::string_view, 2>, 4> kindsOfWord{{
-    {"It is a name for something.", "A name for something."},
-    {"It is a word for an action.", "A word for an action."},
-    {"It is a word that describes something.", "A word that describes something."},
-    {"It is a word that tells more about an action.", "A word that tells more about an action."},
+// For each part of speech, in the order of wndb's PartOfSpeech, what kind
+// of thing each of its senses is, plainer and plainer: a sense's own
+// sentence may hold a form of the secret word, and so may these ("is" for
+// "being", "word" for "wording").
+constexpr std::array<std::array<std::string_view, 3>, 4> kindsOfWord{{
+    {"It is a name for something.", "A name for something.", "A noun."},
+    {"It is a word for an action.", "A word for an action.", "A verb."},
+    {"It is a word that describes something.", "A word that describes something.", "An adjective."},
+    {"It is a word that tells more about an action.", "A word that tells more about an action.", "An adverb."},
 }};
 
 // The part of speech of the senses of a lexicographer file, by lexnames(5)'s
 // numbers: 0, 1 and 44 adjectives, 2 adverbs, 3 to 28 nouns, 29 to 43 verbs.
-const std::array<std::string_view, 2>& kindsOfWordOf(std::uint64_t lexicographerFile) noexcept
+const std::array<std::string_view, 3>& kindsOfWordOf(std::uint64_t lexicographerFile) noexcept
 {
     constexpr std::uint64_t firstNounFile = 3;
     constexpr std::uint64_t firstVerbFile = 29;
@@ -137,7 +138,7 @@ std::string_view kindOfThingWithout(std::uint64_t lexicographerFile, const IsFor
     if (own.empty())
         return {};
     const auto& general = kindsOfWordOf(lexicographerFile);
-    for (const std::string_view sentence : {own, general[0], general[1]}) {
+    for (const std::string_view sentence : {own, general[0], general[1], general[2]}) {
         if (masked(sentence, isFormOfTheWord) == sentence)
             return sentence;
     }

@@ -27,9 +27,9 @@ using IsFormOfTheWord = std::function<bool(std::string_view word)>;
 // word isFormOfTheWord picks: the game's own sentences are chosen, never
 // masked.  The first such of kindOfThing(lexicographerFile), the sentence of
 // its part of speech ("It is a word for an action.", "It is a name for
-// something."), and that sentence without "It is" ("A word for an action.",
-// for "is" and "being"); "" when each holds one, and for a number that names
-// no file.
+// something."), that sentence without "It is" ("A word for an action.", for
+// "is" and "being"), and the part of speech's name ("A verb.", for
+// "wording"); "" when each holds one, and for a number that names no file.
 std::string_view kindOfThingWithout(std::uint64_t lexicographerFile, const IsFormOfTheWord& isFormOfTheWord);
 
 // A gloss without its example sentences: the parts between ';' that begin
