@@ -48,29 +48,35 @@ bool beginsWithTheOther(std::string_view word, std::string_view other) noexcept
     return shorter.size() >= minBeginningLetters && longer.starts_with(shorter);
 }
 
-// The stems a word may be made of: the word itself, and each stem of
-// minStemLetters letters or more that one ending leaves of it or of its
-// respelling; a stem ending in "i" also with "y" ("happi", "happy").
+// Adds the stems of minStemLetters letters or more that taking at most
+// endingsTaken endings off spelling leaves, a stem's last "i" read as "y"
+// ("happi" + "ness" as "happy").
+void addStemsOf(std::string_view spelling, int endingsTaken, std::vector<std::string>& stems)
+{
+    for (const std::string_view ending : endings) {
+        if (spelling.size() < ending.size() + minStemLetters || !spelling.ends_with(ending))
+            continue;
+        std::string stem(spelling.substr(0, spelling.size() - ending.size()));
+        if (stem.back() == 'i')
+            stem.back() = 'y';
+        if (endingsTaken > 1)
+            addStemsOf(stem, endingsTaken - 1, stems);
+        stems.push_back(std::move(stem));
+    }
+}
+
+// The stems a word may be made of: the word itself, and the stems that
+// maxEndingsTaken endings leave of it or of its respelling ("careless" +
+// "ness", "care" + "less" + "ness").
 std::vector<std::string> stemsOf(std::string_view word)
 {
     std::vector<std::string> stems{std::string(word)};
-    const auto addStem = [&stems](std::string_view stem) {
-        stems.emplace_back(stem);
-        if (stem.ends_with('i'))
-            stems.back().back() = 'y';
-    };
-    const auto addStemsOf = [&](std::string_view spelling) {
-        for (const std::string_view ending : endings) {
-            if (spelling.size() >= ending.size() + minStemLetters && spelling.ends_with(ending))
-                addStem(spelling.substr(0, spelling.size() - ending.size()));
-        }
-    };
-    addStemsOf(word);
+    addStemsOf(word, maxEndingsTaken, stems);
     for (const auto& [ending, respelled] : respelledEndings) {
         if (word.size() >= ending.size() + minStemLetters && word.ends_with(ending)) {
-            const std::string respelling = std::string(word.substr(0, word.size() - ending.size())) + std::string(respelled);
-            addStem(respelling);
-            addStemsOf(respelling);
+            std::string respelling = std::string(word.substr(0, word.size() - ending.size())) + std::string(respelled);
+            addStemsOf(respelling, maxEndingsTaken, stems);
+            stems.push_back(std::move(respelling));
         }
     }
     return stems;
@@ -137,6 +143,33 @@ bool endsWithTheOther(std::string_view word, std::string_view other, const IsWor
     return false;
 }
 
+bool beginsAJoinedWord(std::string_view part, const IsWord& isWord)
+{
+    return isPrefix(part) || isWordOfAtLeast(part, minFirstWordLetters, isWord);
+}
+
+// Whether both words end with the same word of at least
+// minBeginningLetters letters, no ending of the list, after a word or a
+// prefix: "no" + "where" and "any" + "where", "bath" + "room" and "bed" +
+// "room".  The short words of the prefixes' list count as words ("where").
+bool shareTheLastWord(std::string_view word, std::string_view other, const IsWord& isWord)
+{
+    std::size_t shared = 0;
+    while (shared < word.size() && shared < other.size() &&
+           word[word.size() - 1 - shared] == other[other.size() - 1 - shared])
+        ++shared;
+    for (std::size_t letters = minBeginningLetters; letters <= shared; ++letters) {
+        const std::string_view last = word.substr(word.size() - letters);
+        if (letters == word.size() || letters == other.size() || isEnding(last))
+            continue;
+        if (beginsAJoinedWord(word.substr(0, word.size() - letters), isWord) &&
+            beginsAJoinedWord(other.substr(0, other.size() - letters), isWord) &&
+            (isWordOfAtLeast(last, minLastWordLetters, isWord) || isPrefix(last)))
+            return true;
+    }
+    return false;
+}
+
 // Whether word is joined of two words the first of which is other ("ear" +
 // "ring" for "ear"), or the first of other joined of two as well ("sales" +
 // "man" and "sales" + "person", "air" + "plane" and "air" + "craft"): that
@@ -166,7 +199,8 @@ bool beginsWithTheOthersFirstWord(std::string_view word, std::string_view other,
 bool isOfOneFamily(std::string_view word, std::string_view other, const IsWord& isWord)
 {
     return isNear(word, other) || endsWithTheOther(word, other, isWord) || endsWithTheOther(other, word, isWord) ||
-           beginsWithTheOthersFirstWord(word, other, isWord) || beginsWithTheOthersFirstWord(other, word, isWord);
+           beginsWithTheOthersFirstWord(word, other, isWord) || beginsWithTheOthersFirstWord(other, word, isWord) ||
+           shareTheLastWord(word, other, isWord);
 }
 
 }  // namespace dictionary

@@ -20,6 +20,10 @@ inline constexpr std::size_t minBeginningLetters = 4;
 // "surg" of "surgeon" and "surgery".
 inline constexpr std::size_t minStemLetters = 4;
 
+// A stem is what is left when at most this many endings are taken off a
+// word: "care" of "carelessness".
+inline constexpr int maxEndingsTaken = 2;
+
 // A word joined of two is joined of a first word of at least
 // minFirstWordLetters letters ("ear" + "ring"), and a last word of at least
 // minLastWordLetters letters.  Shorter words are mostly stray
@@ -37,11 +41,12 @@ inline constexpr std::size_t maxLettersPutBefore = 2;
 // - they are equal, or one begins with the other, the shorter having at
 //   least minBeginningLetters letters ("book", "booklet");
 // - they share a stem of at least minStemLetters letters, each being the
-//   stem alone or the stem and one ending of a short list of English
-//   endings ("astronom" + "er" and + "y"; "friend" + "ship" and + "ly";
+//   stem alone or the stem and up to maxEndingsTaken endings of a short list
+//   of English endings ("astronom" + "er" and + "y"; "friend" + "ship" and +
+//   "ly"; "care" + "less" + "ness" and + "ful";
 //   "surg" + "eon" and + "ery"), an ending "nce" or "ncy" read as "nt"
 //   ("science" as "scient" + "" and "scientific" as "scient" + "ific"), and
-//   a stem ending in "i" read with "y" too ("happi" + "ness" and "happy");
+//   a stem's last "i" read as "y" ("happi" + "ness" and "happy");
 // - one is the other with at most maxLettersPutBefore letters put before
 //   it ("neither" and "either");
 // - one is of the other's family put after a prefix of a short list, or
@@ -52,7 +57,9 @@ inline constexpr std::size_t maxLettersPutBefore = 2;
 //   words with the same first word, no prefix, which has at least
 //   minBeginningLetters letters or is followed in both by words of at least
 //   as many ("salesman" and "salesperson", "airplane" and "aircraft").  The
-//   parts are words when isWord says so; without isWord only prefixes join.
+//   parts are words when isWord says so; without isWord only prefixes join;
+// - both end with the same word of at least minBeginningLetters letters, not
+//   an ending, after a word or a prefix ("nowhere" and "anywhere").
 // A word only contained inside the other is not: "hearing" and "ring" ("hea"
 // is no word).  Nor is a shared beginning without a stem: "intercept" and
 // "intersect" ("cept" and "sect" are no endings).

@@ -18,9 +18,9 @@ const auto caseName = [](const auto& row) { return std::string(row.param.name); 
 // The words of a small dictionary, enough for the parts of the table's words.
 bool isWord(std::string_view word)
 {
-    constexpr std::array<std::string_view, 25> words{
+    constexpr std::array<std::string_view, 26> words{
         "air",  "bath", "craft", "dis",  "ear",    "grace", "honor", "inter", "lace", "man",  "meth",
-        "person", "plane", "rep", "ring", "sales", "sect",  "some",  "thing", "tub",  "tubs", "awe", "so", "hand", "book",
+        "person", "plane", "rep", "ring", "sales", "sect",  "some",  "thing", "tub",  "tubs", "awe", "so", "hand", "book", "pet",
     };
     return std::find(words.begin(), words.end(), word) != words.end();
 }
@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{"RespelledEnding", "science", "scientific", true},
         FamilyCase{"EndingAfterAStemInY", "happiness", "happy", true},
         FamilyCase{"EndingsOfWordAndLetters", "friendship", "friendly", true},
+        FamilyCase{"TwoEndings", "carelessness", "careful", true},
         FamilyCase{"SharedStartWithoutAStem", "intercept", "intersect", false},
         FamilyCase{"ContainedInside", "hearing", "ring", false},
         FamilyCase{"JoinedAfterAWord", "earring", "ring", true},
@@ -70,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{"TwoLetterWordsJoinNothing", "someth", "method", false},
         FamilyCase{"AnEndingJoinsNoWord", "awesome", "something", false},
         FamilyCase{"ThreeLettersBeforeANonWord", "sovereign", "reign", false},
+        FamilyCase{"SameLastWord", "nowhere", "anywhere", true},
+        FamilyCase{"SameLastWordOfThreeLetters", "carpet", "trumpet", false},
         FamilyCase{"ShortWordsInside", "relax", "ax", false}),
     caseName);
 
