@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -32,13 +33,17 @@ game::Topic topicToPlay(const CommandLine& commandLine)
 
 session::SessionSetup playersSession(std::filesystem::path wordListFile, game::Level level, game::Topic topic)
 {
+    // One dictionary for the whole session, so that its files are opened
+    // once and what it read serves the next words; it reads nothing before
+    // the first lookup.
+    auto database = std::make_shared<dictionary::Dictionary>();
     return {
         .wordListFile = std::move(wordListFile),
         .programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
-        .meaningOf = [](std::string_view word) { return dictionary::meaningOf(word); },
+        .meaningOf = [database](std::string_view word) { return dictionary::detailsText(database->lookUp(word)); },
         .level = level,
         .recordFile = record::recordPath(),
-        .hintsFor = [](std::string_view word) { return dictionary::hintsFor(word); },
+        .hintsFor = [database](std::string_view word) { return database->hintsFor(word); },
         .saveLevel = ui::saveLevel,
         .topic = topic,
         .saveTopic = ui::saveTopic,

@@ -343,7 +343,9 @@ std::string formatHintLines(const WordList& list, const HintLookup& hintsFor)
 std::string hintLinesOf(const std::filesystem::path& file)
 {
     const WordListRead read = readWordList(file);
-    dictionary::Dictionary database;
+    // A list's words read most of the database: reading each file whole
+    // once costs far less than a few dozen small reads per word.
+    dictionary::Dictionary database(dictionary::databaseFolder(), dictionary::Keep::WholeFiles);
     return formatHintLines(read.words, [&database](std::string_view word) { return database.hintsFor(word); });
 }
 

@@ -582,7 +582,8 @@ TEST(SessionLoad, AnEmptyPathReadsTheListInTheProgramFolder)
 
 // ---- Topics --------------------------------------------------------------------
 
-// Twenty animals and four foods, by the topics built into the game.
+// Twenty animals and four foods, by the topics built into the game; "fish"
+// is food too, its second topic, so five words are food.
 constexpr const char* animalsAndFood =
     "dog\ncat\nhorse\ncow\npig\nsheep\ngoat\nhen\nfox\nwolf\nlion\nmouse\nrat\nfrog\ntoad\nfish\nowl\n"
     "eagle\ncrow\nbee\nbread\ncheese\napple\nmilk\n";
@@ -624,7 +625,7 @@ TEST_F(Topics, ATopicOnAllWordsDrawsOnlyItsWordsOfThePlayersListAndIsRecorded)
     const words::TopicTable& table = words::builtInTopicTable();
     for (int game = 0; game < 8; ++game) {
         const std::string word = nextWord();
-        EXPECT_EQ(table.topicOf(word), game::Topic::Animals) << word;
+        EXPECT_TRUE(table.topicsOf(word).holds(game::Topic::Animals)) << word;
     }
     const std::string record = support::contentOf(folder.path() / "games.tsv");
     EXPECT_TRUE(record.ends_with("\tgave-up\t0\t0\tanimals\n")) << record;
@@ -639,7 +640,7 @@ TEST_F(Topics, AChoiceLeavingFewerThanTwentyWordsIsRefusedAndChangesNothing)
     const session::Reply food = session->chooseTopic(game::Topic::Food);
     EXPECT_EQ(titlesOf(food), std::vector<std::string>{"Topic"});
     EXPECT_EQ(food.boxes.at(0).style, game::MessageStyle::Information);
-    EXPECT_EQ(food.boxes.at(0).prompt, "All Words and Food and Drink hold 4 words together, too few to play: a game "
+    EXPECT_EQ(food.boxes.at(0).prompt, "All Words and Food and Drink hold 5 words together, too few to play: a game "
                                        "needs at least 20.  Nothing has changed.");
     EXPECT_EQ(food.next, Next::GoOn);
     EXPECT_EQ(session->topic(), game::Topic::Any);
@@ -662,7 +663,7 @@ TEST_F(Topics, ATopicChosenAfterAGuessHoldsFromTheNextGame)
     session->submitGuess("q");
     EXPECT_EQ(session->chooseTopic(game::Topic::Animals), session::Reply{});
     EXPECT_EQ(session->game().guessedLetters(), "Q") << "the game in play stays";
-    EXPECT_EQ(words::builtInTopicTable().topicOf(nextWord()), game::Topic::Animals);
+    EXPECT_TRUE(words::builtInTopicTable().topicsOf(nextWord()).holds(game::Topic::Animals));
 }
 
 TEST_F(Topics, WhileATopicIsChosenTheKindOfThingHintIsSkipped)
@@ -703,7 +704,7 @@ TEST_P(TopicByLevel, DrawsOnlyTheTopicsWordsOfTheLevelOrIsRefused)
         session.GetWord();
         session.Center();
         const std::string word = session.game().secretWord();
-        EXPECT_EQ(words::builtInTopicTable().topicOf(word), topic) << word;
+        EXPECT_TRUE(words::builtInTopicTable().topicsOf(word).holds(topic)) << word;
         bool inLevel = false;
         for (std::size_t at = 1; at <= levelWords.size() && !inLevel; ++at)
             inLevel = game::toUpperAscii(levelWords.entry(at)) == word;
@@ -778,7 +779,7 @@ TEST_F(Topics, AFriendsWordIsPlayedAtOnceBeforeAGuessAndRecordedAsFriend)
     session->answerPlayAgain(Answer::Yes);
     session->GetWord();
     EXPECT_FALSE(session->playingFriendsWord()) << "the next word is drawn again";
-    EXPECT_EQ(words::builtInTopicTable().topicOf(session->game().secretWord()), game::Topic::Animals);
+    EXPECT_TRUE(words::builtInTopicTable().topicsOf(session->game().secretWord()).holds(game::Topic::Animals));
 }
 
 TEST_F(Topics, AFriendsWordChosenAfterAGuessWaitsForTheGameInPlayToEnd)
