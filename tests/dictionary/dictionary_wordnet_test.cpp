@@ -144,8 +144,10 @@ TEST(BundledWordList, EveryWordHasAMeaning)
             unexplained.push_back(word);
     }
     EXPECT_GT(words, 50'000U);
-    EXPECT_TRUE(unexplained.empty()) << unexplained.size() << " words without a meaning, the first: "
-                                     << unexplained.front();
+    std::string named;
+    for (std::size_t shown = 0; shown < std::min<std::size_t>(unexplained.size(), 10); ++shown)
+        named += " " + unexplained[shown];
+    EXPECT_TRUE(unexplained.empty()) << unexplained.size() << " words without a meaning, the first:" << named;
 }
 
 struct InstalledHintsCase {
