@@ -88,6 +88,14 @@ std::vector<std::uint64_t> Database::synsetsOf(std::string_view baseForm, PartOf
     return indexLine ? std::move(indexLine->synsetOffsets) : std::vector<std::uint64_t>{};
 }
 
+bool Database::isInTheIndex(std::string_view word)
+{
+    return std::any_of(wndb::partsOfSpeech.begin(), wndb::partsOfSpeech.end(), [&](PartOfSpeech partOfSpeech) {
+        LineReader* index = reader(partOfSpeech, FileKind::Index);
+        return index && index->findLine(word);
+    });
+}
+
 std::shared_ptr<const Synset> Database::synsetAt(wndb::SynsetAddress address)
 {
     if (const auto known = synsets_.find(address); known != synsets_.end())

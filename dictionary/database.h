@@ -58,6 +58,9 @@ public:
     // frequent first; empty when the index has no such line.
     std::vector<std::uint64_t> synsetsOf(std::string_view baseForm, PartOfSpeech partOfSpeech);
 
+    // Whether the index of any part of speech has a line for word.
+    bool isInTheIndex(std::string_view word);
+
     // The synset at address, or nullptr when its line cannot be read.
     // Kept for the next lookups, a bounded number of them.
     std::shared_ptr<const Synset> synsetAt(wndb::SynsetAddress address);

@@ -62,6 +62,34 @@ constexpr std::array<std::string_view, 45> kindsOfThing{
     "It is a word that describes something by what was done to it.",  // adj.ppl
 };
 
+// For each part of speech, in the order of wndb's PartOfSpeech, what kind
+// of thing each of its senses is, plainer and plainer: a sense's own
+// sentence may hold a form of the secret word, and so may these ("is" for
+// "being", "word" for "wording").
+constexpr std::array<std::array<std::string_view, 3>, 4> kindsOfWord{{
+    {"It is a name for something.", "A name for something.", "A noun."},
+    {"It is a word for an action.", "A word for an action.", "A verb."},
+    {"It is a word that describes something.", "A word that describes something.", "An adjective."},
+    {"It is a word that tells more about an action.", "A word that tells more about an action.", "An adverb."},
+}};
+
+// The part of speech of the senses of a lexicographer file, by lexnames(5)'s
+// numbers: 0, 1 and 44 adjectives, 2 adverbs, 3 to 28 nouns, 29 to 43 verbs.
+const std::array<std::string_view, 3>& kindsOfWordOf(std::uint64_t lexicographerFile) noexcept
+{
+    constexpr std::uint64_t firstNounFile = 3;
+    constexpr std::uint64_t firstVerbFile = 29;
+    constexpr std::uint64_t lastVerbFile = 43;
+    constexpr std::uint64_t adverbFile = 2;
+    if (lexicographerFile == adverbFile)
+        return kindsOfWord[3];
+    if (lexicographerFile >= firstNounFile && lexicographerFile < firstVerbFile)
+        return kindsOfWord[0];
+    if (lexicographerFile >= firstVerbFile && lexicographerFile <= lastVerbFile)
+        return kindsOfWord[1];
+    return kindsOfWord[2];
+}
+
 // Words that only join the words that tell something, sorted.
 constexpr std::array<std::string_view, 63> joiningWords{
     "a", "about", "an", "and", "any", "are", "as", "at", "be", "been", "being", "but", "by", "especially",
@@ -102,6 +130,19 @@ std::vector<std::string_view> partsBetweenSemicolons(std::string_view text)
 std::string_view kindOfThing(std::uint64_t lexicographerFile) noexcept
 {
     return lexicographerFile < kindsOfThing.size() ? kindsOfThing[lexicographerFile] : std::string_view();
+}
+
+std::string_view kindOfThingWithout(std::uint64_t lexicographerFile, const IsFormOfTheWord& isFormOfTheWord)
+{
+    const std::string_view own = kindOfThing(lexicographerFile);
+    if (own.empty())
+        return {};
+    const auto& general = kindsOfWordOf(lexicographerFile);
+    for (const std::string_view sentence : {own, general[0], general[1], general[2]}) {
+        if (masked(sentence, isFormOfTheWord) == sentence)
+            return sentence;
+    }
+    return {};
 }
 
 std::string withoutExamples(std::string_view gloss)
@@ -154,12 +195,6 @@ std::size_t contentWordCount(std::string_view maskedText)
     }
     countWord();
     return count;
-}
-
-bool oneContainsTheOther(std::string_view word, std::string_view other) noexcept
-{
-    const auto& [shorter, longer] = word.size() <= other.size() ? std::pair(word, other) : std::pair(other, word);
-    return shorter.size() >= minContainedLetters && longer.find(shorter) != std::string_view::npos;
 }
 
 bool showsSomething(std::string_view maskedText) noexcept

@@ -19,14 +19,24 @@ inline constexpr std::string_view maskedWord = "____";
 // number that names no file.
 std::string_view kindOfThing(std::uint64_t lexicographerFile) noexcept;
 
+// Says whether a word of a hint (a run of letters a-z in either case) is a
+// form of the secret word, and so must not be shown.
+using IsFormOfTheWord = std::function<bool(std::string_view word)>;
+
+// The kind of thing a sense of the file is, in a sentence that holds no
+// word isFormOfTheWord picks: the game's own sentences are chosen, never
+// masked.  The first such of kindOfThing(lexicographerFile), the sentence of
+// its part of speech ("It is a word for an action.", "It is a name for
+// something."), that sentence without "It is" ("A word for an action.", for
+// "is" and "being"), and the part of speech's name ("A verb.", for
+// "wording"); "" when each holds one, and for a number that names no file.
+std::string_view kindOfThingWithout(std::uint64_t lexicographerFile, const IsFormOfTheWord& isFormOfTheWord);
+
 // A gloss without its example sentences: the parts between ';' that begin
 // with a double quote are dropped, and the rest kept, joined by "; ".  A ';'
 // inside quotes separates nothing.
 std::string withoutExamples(std::string_view gloss);
 
-// Says whether a word of a hint (a run of letters a-z in either case) is a
-// form of the secret word, and so must not be shown.
-using IsFormOfTheWord = std::function<bool(std::string_view word)>;
 
 // text with every word that isFormOfTheWord picks replaced by maskedWord;
 // everything else is kept as it stands.
@@ -44,13 +54,5 @@ inline constexpr std::size_t minContentWords = 2;
 // than maskedWord and the few words that only join others ("a", "the",
 // "of", "in", "or", "that", "manner"...), compared in lower case.
 std::size_t contentWordCount(std::string_view maskedText);
-
-// Containing a word of this many letters gives it away: "book" in "booklet".
-inline constexpr std::size_t minContainedLetters = 4;
-
-// Whether one of two lower-case words contains the other, the shorter
-// having at least minContainedLetters letters: "free" and "freely",
-// "booklet" and "book", not "ax" and "relax".
-bool oneContainsTheOther(std::string_view word, std::string_view other) noexcept;
 
 }  // namespace dictionary

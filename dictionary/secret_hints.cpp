@@ -5,6 +5,7 @@
 #include "dictionary/morphology.h"
 #include "dictionary/sensitive_senses.h"
 #include "dictionary/wndb.h"
+#include "dictionary/word_family.h"
 #include "dictionary/word_tables.h"
 
 #include <algorithm>
@@ -25,32 +26,34 @@ struct SecretWord {
     // it in any part of speech, and every word that the derivation pointers
     // of those in the index give ("win" for "winner").
     std::vector<std::string> related;
-    // The word and its base forms in the index: a word that contains one or
-    // lies in one is related too ("book" for "booklet").
+    // The word and its base forms in the index: a word of the family of one
+    // is related too (dictionary/word_family.h: "book" for "booklet",
+    // "surgery" for "surgeon").
     std::vector<std::string> stems;
 };
 
 // Whether a form of a hint's word is a form of the secret word: one of its
-// related words, or one that contains one of its stems or lies in one
-// ("broader" for "broaden").
-bool isFormOfTheSecret(const std::string& form, const SecretWord& secret)
+// related words, or one of the family of one of its stems ("broader" for
+// "broaden").
+bool isFormOfTheSecret(const std::string& form, const SecretWord& secret, const IsWord& isWord)
 {
     return std::find(secret.related.begin(), secret.related.end(), form) != secret.related.end() ||
            std::any_of(secret.stems.begin(), secret.stems.end(),
-                       [&](const std::string& stem) { return oneContainsTheOther(form, stem); });
+                       [&](const std::string& stem) { return isOfOneFamily(form, stem, isWord); });
 }
 
 // Whether a word of a hint must be masked: the one place that decides it.
-bool mustMask(std::string_view hintWord, const SecretWord& secret, Morphology& morphology)
+bool mustMask(std::string_view hintWord, const SecretWord& secret, const HintSources& sources)
 {
     const auto spelling = wndb::indexSpelling(hintWord);
     // Only a run of letters longer than any lemma has no spelling: no word
     // of a sound database, and nothing worth the risk in a damaged one.
     if (!spelling)
         return true;
-    const auto& forms = morphology.formsOf(*spelling);
+    const auto& forms = sources.morphology.formsOf(*spelling);
+    const IsWord isWord = [&](std::string_view part) { return sources.database.isInTheIndex(part); };
     return std::any_of(forms.begin(), forms.end(),
-                       [&](const std::string& form) { return isFormOfTheSecret(form, secret); });
+                       [&](const std::string& form) { return isFormOfTheSecret(form, secret, isWord); });
 }
 
 // A sense of a proper noun: an instance of something ("Begin" the statesman
@@ -162,7 +165,7 @@ Hints secretHints(std::string_view word, const HintSources& sources)
     const auto senses = sensesOf(*spelling, secret, sources);
     bool maskedAny = false;
     const IsFormOfTheWord isRelated = [&](std::string_view hintWord) {
-        const bool related = mustMask(hintWord, secret, sources.morphology);
+        const bool related = mustMask(hintWord, secret, sources);
         maskedAny = maskedAny || related;
         return related;
     };
@@ -184,7 +187,7 @@ Hints secretHints(std::string_view word, const HintSources& sources)
         const auto synset = sources.database.synsetAt(address);
         if (!synset)
             continue;
-        std::string kind = masked(kindOfThing(synset->lexicographerFile), isRelated);
+        std::string kind(kindOfThingWithout(synset->lexicographerFile, isRelated));
         maskedAny = false;
         std::string meaning = masked(withoutExamples(synset->gloss), isRelated);
         const int file = static_cast<int>(synset->lexicographerFile);

@@ -19,10 +19,11 @@ struct WordTables;
 // (wndb(5): "+", and "\" from an adverb to its adjective or from an
 // adjective to its noun: "win" for "winner", "natty" for "nattily"); any
 // word to which the morphology gives one of those as a base form ("wins");
-// and any word that contains the word or one of its base forms in the
-// index, or lies in one, the shorter of the two having at least four
-// letters ("book" for "booklet", "freely" for "free").  Either text is ""
-// when there is none.
+// and any word of the family of the word or one of its base forms in the
+// index (dictionary/word_family.h: "book" for "booklet", "surgery" for
+// "surgeon").  The kind sentence is chosen to hold none of them
+// (kindOfThingWithout in dictionary/hint_text.h).  Either text is "" when
+// there is none.
 struct Hints {
     // What kind of thing the word is, one sentence: "It is an animal."
     std::string kindOfThing;

@@ -5,7 +5,9 @@
 
 #include "dictionary/database.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/hint_text.h"
 #include "dictionary/morphology.h"
+#include "dictionary/word_family.h"
 #include "tests/dictionary/wndb_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -142,8 +144,10 @@ TEST(BundledWordList, EveryWordHasAMeaning)
             unexplained.push_back(word);
     }
     EXPECT_GT(words, 50'000U);
-    EXPECT_TRUE(unexplained.empty()) << unexplained.size() << " words without a meaning, the first: "
-                                     << unexplained.front();
+    std::string named;
+    for (std::size_t shown = 0; shown < std::min<std::size_t>(unexplained.size(), 10); ++shown)
+        named += " " + unexplained[shown];
+    EXPECT_TRUE(unexplained.empty()) << unexplained.size() << " words without a meaning, the first:" << named;
 }
 
 struct InstalledHintsCase {
@@ -192,8 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
         InstalledHintsCase{"AdjectiveWithoutItsExample", "happiest",
                            {"It is a word that describes something.",
                             "enjoying or showing or marked by joy or pleasure", 0}},
-        InstalledHintsCase{"KindThatNamesTheWord", "drinks",
-                           {"It is a word for eating, ____ or using up.", "take in liquids", 34}},
+        // The file's sentence names drinking: its part of speech's is chosen.
+        InstalledHintsCase{"KindThatWouldNameTheWord", "drinks",
+                           {"It is a word for an action.", "take in liquids", 34}},
+        // "is" is a form of "be": the sentence without it is chosen, for
+        // the table's sense, the state of existing.
+        InstalledHintsCase{"KindThatWouldNameAFormOfBe", "being",
+                           {"A name for something.", "the state or fact of existing", 26}},
         // Tagged far more often as an adjective than as the nouns that come
         // first, one of them a phonetician named Sweet.
         InstalledHintsCase{"AdjectiveBeforeNounsByTagCounts", "sweet",
@@ -268,6 +277,48 @@ std::string lowerCase(std::string_view word)
     return lower;
 }
 
+struct FamilyHintsCase {
+    // CTest lists the row by its name.
+    friend void PrintTo(const FamilyHintsCase& row, std::ostream* out) { *out << row.name; }
+    const char* name;
+    const char* word;
+    // Words of the word's family, which neither hint may show.
+    std::vector<std::string> hidden;
+    // Words that are of no family of the word, which the meaning shows.
+    std::vector<std::string> shown;
+};
+
+class FamilyInHints : public ::testing::TestWithParam<FamilyHintsCase> {};
+
+TEST_P(FamilyInHints, IsHiddenAndOtherWordsAreShown)
+{
+    if (!isInstalled())
+        GTEST_SKIP() << "WordNet is not installed in " << installed;
+    const dictionary::Hints hints = dictionary::Dictionary(installed).hintsFor(GetParam().word);
+    std::set<std::string> hintWords;
+    for (const auto& word : wordsIn(hints.kindOfThing + " " + hints.maskedMeaning))
+        hintWords.insert(lowerCase(word));
+    for (const auto& hidden : GetParam().hidden)
+        EXPECT_FALSE(hintWords.contains(hidden)) << hidden << " in " << ::testing::PrintToString(hints);
+    for (const auto& shown : GetParam().shown)
+        EXPECT_TRUE(hintWords.contains(shown)) << shown << " not in " << ::testing::PrintToString(hints);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordNet, FamilyInHints,
+    ::testing::Values(
+        // "a man salesperson": too little is left, and no other sense.
+        FamilyHintsCase{"JoinedWordsWithTheSameFirstWord", "salesman", {"salesperson", "man"}, {}},
+        FamilyHintsCase{"StemAndEnding", "surgeon", {"surgery"}, {"physician", "specializes"}},
+        FamilyHintsCase{"RespelledStem", "science", {"scientific"}, {"particular", "knowledge"}},
+        FamilyHintsCase{"StemAndLetter", "astronomer", {"astronomy"}, {"physicist", "studies"}},
+        FamilyHintsCase{"StemAndEndingOfAWord", "friendship", {"friendly"}, {}},
+        FamilyHintsCase{"BeginsWithTheWord", "booklet", {"book"}, {"small", "paper", "cover"}},
+        FamilyHintsCase{"JoinedWord", "earring", {"ear", "earlobe"}, {"jewelry", "lobe"}},
+        FamilyHintsCase{"AfterTwoPrefixes", "unresolved", {"solved", "resolved"}, {"conclusion"}},
+        FamilyHintsCase{"ContainedInside", "reign", {}, {"sovereign", "power"}}),
+    caseName);
+
 // A word's forms as the dictionary's lookups give them, independently of
 // how the hints mask: the word in lower case and the base forms of its
 // entries.  Kept by word, as glosses share most of their words.
@@ -280,28 +331,31 @@ public:
         auto [known, added] = forms_.try_emplace(lowerCaseWord);
         if (added) {
             known->second.insert(lowerCaseWord);
-            for (const auto& entry : database_.lookUp(lowerCaseWord))
+            for (const auto& entry : database_.lookUp(lowerCaseWord)) {
                 known->second.insert(entry.baseForm);
+                if (entry.baseForm == lowerCaseWord)
+                    listed_.insert(lowerCaseWord);
+            }
         }
         return known->second;
+    }
+
+    // Whether the database has an entry for the word itself.
+    bool isListed(const std::string& lowerCaseWord)
+    {
+        of(lowerCaseWord);
+        return listed_.contains(lowerCaseWord);
     }
 
 private:
     dictionary::Dictionary database_;
     std::unordered_map<std::string, std::set<std::string>> forms_;
+    std::set<std::string> listed_;
 };
-
-// Whether one word contains the other, the shorter of four letters at least.
-bool oneContainsTheOther(const std::string& a, const std::string& b)
-{
-    const auto& shorter = a.size() <= b.size() ? a : b;
-    const auto& longer = a.size() <= b.size() ? b : a;
-    return shorter.size() >= 4 && longer.find(shorter) != std::string::npos;
-}
 
 // What a hint must not show of a secret word, by the rule the game states:
 // its forms, the words its derivation pointers give, and (as stems) its
-// forms that a word containing them or lying in them gives away.
+// forms, whose family (dictionary/word_family.h) gives them away.
 struct Related {
     std::set<std::string> words;
     std::set<std::string> stems;
@@ -325,21 +379,24 @@ Related relatedTo(const std::string& secret, FormsOfWords& forms, dictionary::Da
 }
 
 // The first word of hint that gives the secret away: it or one of its base
-// forms is a related word, contains a stem or lies in one.
+// forms is a related word or of the family of a stem.
 std::optional<std::string> leakIn(const std::string& hint, const Related& related, FormsOfWords& forms)
 {
+    const dictionary::IsWord isWord = [&forms](std::string_view word) { return forms.isListed(std::string(word)); };
     for (const auto& word : wordsIn(hint)) {
         for (const auto& form : forms.of(lowerCase(word))) {
             if (related.words.contains(form) ||
-                std::any_of(related.stems.begin(), related.stems.end(),
-                            [&](const std::string& stem) { return oneContainsTheOther(form, stem); }))
+                std::any_of(related.stems.begin(), related.stems.end(), [&](const std::string& stem) {
+                    return dictionary::isOfOneFamily(form, stem, isWord);
+                }))
                 return word;
         }
     }
     return std::nullopt;
 }
 
-// Every list that words/data holds, the bundled one and the levels' alike.
+// Every list that words/data holds, the bundled one and the levels' alike:
+// neither hint shows a related word, and the kind sentence is never masked.
 TEST(HintsOfEveryListedWord, NeverShowARelatedWord)
 {
     if (!isInstalled())
@@ -367,6 +424,12 @@ TEST(HintsOfEveryListedWord, NeverShowARelatedWord)
     for (const auto& secret : secrets) {
         const dictionary::Hints hints = database.hintsFor(secret);
         withMeaning += hints.maskedMeaning.empty() ? 0 : 1;
+        // The kind sentence is the game's own, chosen to name nothing of the
+        // word: it is never masked, and a meaning always has one.
+        if (hints.kindOfThing.find(dictionary::maskedWord) != std::string::npos ||
+            (hints.kindOfThing.empty() && !hints.maskedMeaning.empty()))
+            FAIL() << "the kind sentence of \"" << secret << "\" is masked or missing: \"" << hints.kindOfThing
+                   << "\" for \"" << hints.maskedMeaning << "\"";
         const Related related = relatedTo(secret, forms, links);
         for (const std::string* hint : {&hints.kindOfThing, &hints.maskedMeaning}) {
             if (const auto leak = leakIn(*hint, related, forms))

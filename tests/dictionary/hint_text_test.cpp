@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <set>
 #include <string>
@@ -40,6 +42,39 @@ TEST(KindOfThing, IsEmptyForAFileThatLexnamesDoesNotList)
     EXPECT_EQ(dictionary::kindOfThing(45), "");
     EXPECT_EQ(dictionary::kindOfThing(999'999'999), "");
 }
+
+struct KindWithoutCase {
+    // CTest lists the row by its name.
+    friend void PrintTo(const KindWithoutCase& row, std::ostream* out) { *out << row.name; }
+    const char* name;
+    std::uint64_t lexicographerFile;
+    std::vector<std::string> formsOfTheWord;
+    const char* sentence;
+};
+
+class KindOfThingWithout : public ::testing::TestWithParam<KindWithoutCase> {};
+
+TEST_P(KindOfThingWithout, IsTheFirstSentenceThatHoldsNoFormOfTheWord)
+{
+    const auto& forms = GetParam().formsOfTheWord;
+    const auto isForm = [&forms](std::string_view word) {
+        return std::find(forms.begin(), forms.end(), word) != forms.end();
+    };
+    EXPECT_EQ(dictionary::kindOfThingWithout(GetParam().lexicographerFile, isForm), GetParam().sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HintText, KindOfThingWithout,
+    ::testing::Values(KindWithoutCase{"OwnSentence", 34, {"eat"}, "It is a word for eating, drinking or using up."},
+                      KindWithoutCase{"VerbInTheList", 34, {"drinking"}, "It is a word for an action."},
+                      KindWithoutCase{"FormOfBe", 42, {"is", "being"}, "A word for an action."},
+                      KindWithoutCase{"NounInTheSentence", 15, {"place"}, "It is a name for something."},
+                      KindWithoutCase{"AdjectiveInTheSentence", 1, {"says"}, "It is a word that describes something."},
+                      KindWithoutCase{"AdverbInTheSentence", 2, {"where"}, "It is a word that tells more about an action."},
+                      KindWithoutCase{"WordInEverySentence", 32, {"word"}, "A verb."},
+                      KindWithoutCase{"EverySentenceHoldsOne", 18, {"person", "something", "noun"}, ""},
+                      KindWithoutCase{"NoSuchFile", 45, {}, ""}),
+    caseName);
 
 struct ExamplesCase {
     // CTest lists the row by its name.
@@ -121,33 +156,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ContentCase{"TwoContentWords", "a small ____ with a paper cover", 3},
                       ContentCase{"PunctuationSeparates", "____-like; (wooden)", 2},
                       ContentCase{"Empty", "", 0}),
-    caseName);
-
-struct ContainsCase {
-    // CTest lists the row by its name.
-    friend void PrintTo(const ContainsCase& row, std::ostream* out) { *out << row.name; }
-    const char* name;
-    const char* word;
-    const char* other;
-    bool contains;
-};
-
-class OneContainsTheOther : public ::testing::TestWithParam<ContainsCase> {};
-
-TEST_P(OneContainsTheOther, WhenTheShorterHasFourLettersOrMore)
-{
-    EXPECT_EQ(dictionary::oneContainsTheOther(GetParam().word, GetParam().other), GetParam().contains);
-    EXPECT_EQ(dictionary::oneContainsTheOther(GetParam().other, GetParam().word), GetParam().contains);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    HintText, OneContainsTheOther,
-    ::testing::Values(ContainsCase{"AtTheStart", "book", "booklet", true},
-                      ContainsCase{"InTheMiddle", "similar", "dissimilar", true},
-                      ContainsCase{"Equal", "free", "free", true},
-                      ContainsCase{"ThreeLettersAreTooFew", "ax", "relax", false},
-                      ContainsCase{"ThreeLettersInALongWord", "cat", "indicate", false},
-                      ContainsCase{"SharedStartOnly", "intercept", "intersects", false}),
     caseName);
 
 }  // namespace

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"It is a word for an act of moving.", "move very fast", 38}},
         HintsCase{"Adjective", "taller", {"It is a word that describes something.", "great in height", 0}},
         HintsCase{"Adverb", "fast", {"It is a word that tells how, when or where.", "quickly; without delay", 2}},
-        HintsCase{"KindThatNamesTheWord", "drinks", {"It is a food or a ____.", "a serving of a beverage", 13}},
+        HintsCase{"KindThatWouldNameTheWord", "drinks", {"It is a name for something.", "a serving of a beverage", 13}},
         // "widgeon" shares the first five letters of "widget", and nothing more.
         HintsCase{"FileThatLexnamesDoesNotList", "widget", {"", "a small device, a widgeon's toy", 77}},
         HintsCase{"EverySenseAllBlanksGivesTheKindAlone", "echo", {"It is something that happens.", "", 11}},

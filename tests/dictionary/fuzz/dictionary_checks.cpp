@@ -4,6 +4,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/hint_text.h"
 #include "dictionary/wndb.h"
+#include "dictionary/word_family.h"
 #include "tests/dictionary/wndb_fixture.h"
 
 #include <algorithm>
@@ -191,8 +192,9 @@ std::optional<std::string> checkHints(std::string_view word, const std::vector<E
         return about + "given without an entry";
     if (!hints.maskedMeaning.empty() && !showsSomething(hints.maskedMeaning))
         return about + "a meaning of nothing but blanks";
-    // The word itself is always related: a hint never shows it, a word
-    // that contains it, or one of four letters or more that lies in it.
+    // The word itself is always related: a hint never shows it, nor a word
+    // of its family by spelling alone (dictionary/word_family.h), whatever
+    // the database holds.
     const std::string secret = lowerCase(word);
     for (const std::string_view hint : {std::string_view(hints.kindOfThing), std::string_view(hints.maskedMeaning)}) {
         if (!isPrintableAscii(hint) || hint.size() > wndb::maxGlossBytes * maskedWord.size())
@@ -204,7 +206,7 @@ std::optional<std::string> checkHints(std::string_view word, const std::vector<E
                 continue;
             }
             if (!hintWord.empty() && !secret.empty() &&
-                (lowerCase(hintWord) == secret || oneContainsTheOther(lowerCase(hintWord), secret)))
+                (lowerCase(hintWord) == secret || isOfOneFamily(lowerCase(hintWord), secret, nullptr)))
                 return about + "shows \"" + hintWord + "\"";
             hintWord.clear();
         }
