@@ -50,6 +50,11 @@ void SvgPicture::prepare()
     QSvgRenderer(resource_).render(&onPixmap, QRectF(QPointF(0, 0), QSizeF(size())));
 }
 
+void SvgPicture::releaseRendered()
+{
+    rendered_ = QPixmap();
+}
+
 void SvgPicture::paintEvent(QPaintEvent*)
 {
     prepare();

@@ -27,6 +27,10 @@ public:
     // first paint; painting then only copies it.  Drawn again when either changes.
     void prepare();
 
+    // Lets go of the drawn picture, for a widget that stays but will not be
+    // seen again soon: a later paint draws it anew.
+    void releaseRendered();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
