@@ -2,11 +2,9 @@
 
 #include <cassert>
 #include <chrono>
-#include <numeric>
 #include <utility>
 
 #include "record/record_file.h"
-#include "words/built_in_lists.h"
 #include "words/word_list_report.h"
 
 namespace session {
@@ -26,7 +24,10 @@ std::string whyNoWords(const std::filesystem::path& file, const words::WordListR
 
 }  // namespace
 
-Session::Session(SessionSetup setup) : setup_(std::move(setup)), level_(setup_.level), topic_(setup_.topic) {}
+Session::Session(SessionSetup setup)
+    : setup_(std::move(setup)), level_(setup_.level), topic_(setup_.topic), pools_(setup_.gradedList)
+{
+}
 
 Session::~Session() = default;
 
@@ -43,17 +44,17 @@ Reply Session::load()
         phase_ = Phase::Ended;
         return {{game::messages::noWords()}, Next::End, 1, whyNoWords(file, read)};
     }
-    poolOf(game::Level::All).list = std::move(read.words);
+    pools_.replace(game::Level::All, std::move(read.words));
     phase_ = Phase::Drawn;
     // A level or topic of a run's command line or the settings that cannot
     // be played now gives way to what always can: All Words, Any Topic.
     Reply reply{{}, Next::NewGame};
-    if (level_ == game::Level::Missed && countOf(level_, game::Topic::Any) == 0) {
+    if (level_ == game::Level::Missed && pools_.countOf(level_, game::Topic::Any) == 0) {
         level_ = game::Level::All;
         reply.boxes.push_back(game::messages::missedWordsAllFound());
     }
     if (topic_ != game::Topic::Any) {
-        if (const std::size_t count = countOf(level_, topic_); count < game::minimumWordsOfATopic) {
+        if (const std::size_t count = pools_.countOf(level_, topic_); count < game::minimumWordsOfATopic) {
             reply.boxes.push_back(game::messages::tooFewWords(game::namesOf(level_).title, game::titleOf(topic_),
                                                               count, game::messages::TopicRefused::AnyTopicPlayed));
             topic_ = game::Topic::Any;
@@ -72,7 +73,7 @@ void Session::GetWord()
         levelOfGame_.reset();
         topicOfGame_ = game::Topic::Any;
     } else {
-        word = drawFromLevel();
+        word = pools_.draw(level_, topic_, *setup_.random);
         levelOfGame_ = level_;
         topicOfGame_ = topic_;
     }
@@ -173,7 +174,7 @@ std::optional<std::size_t> Session::missedWordCount() const noexcept
 {
     if (!missedRead_)
         return std::nullopt;
-    return pools_.at(static_cast<std::size_t>(game::Level::Missed))->list.size();
+    return pools_.countRead(game::Level::Missed);
 }
 
 std::string Session::description() const
@@ -181,46 +182,13 @@ std::string Session::description() const
     return game::descriptionOf(level_, topic_);
 }
 
-Session::Pool& Session::poolOf(game::Level level)
-{
-    std::optional<Pool>& pool = pools_.at(static_cast<std::size_t>(level));
-    if (!pool) {
-        pool.emplace();
-        if (game::isGraded(level))
-            pool->list = setup_.gradedList ? setup_.gradedList(level) : words::builtInList(level);
-    }
-    return *pool;
-}
-
-std::size_t Session::countOf(game::Level level, game::Topic topic)
-{
-    Pool& pool = poolOf(level);
-    if (topic == game::Topic::Any)
-        return pool.list.size();
-    if (!pool.topics)
-        pool.topics.emplace(pool.list);
-    return pool.topics->countOf(topic);
-}
-
-std::vector<std::size_t> Session::positionsOf(Pool& pool, game::Topic topic)
-{
-    if (topic == game::Topic::Any) {
-        std::vector<std::size_t> every(pool.list.size());
-        std::iota(every.begin(), every.end(), std::size_t{1});
-        return every;
-    }
-    if (!pool.topics)
-        pool.topics.emplace(pool.list);
-    return pool.topics->positionsOf(topic);
-}
-
 std::optional<game::Message> Session::refusalOf(game::Level level, game::Topic topic)
 {
-    if (level == game::Level::Missed && countOf(level, game::Topic::Any) == 0)
+    if (level == game::Level::Missed && pools_.countOf(level, game::Topic::Any) == 0)
         return game::messages::noMissedWords();
     if (topic == game::Topic::Any)
         return std::nullopt;
-    const std::size_t count = countOf(level, topic);
+    const std::size_t count = pools_.countOf(level, topic);
     if (count >= game::minimumWordsOfATopic)
         return std::nullopt;
     return game::messages::tooFewWords(game::namesOf(level).title, game::titleOf(topic), count,
@@ -229,17 +197,16 @@ std::optional<game::Message> Session::refusalOf(game::Level level, game::Topic t
 
 void Session::readMissedWords()
 {
-    Pool& pool = poolOf(game::Level::Missed);
-    pool = Pool{};
     missedRead_ = true;
-    if (!setup_.recordFile)
-        return;
+    words::WordList list;
     // An unreadable record holds no word missed that the game can know of.
-    const std::optional<std::vector<std::string>> missed = record::readMissedWords(*setup_.recordFile);
-    if (!missed)
-        return;
-    for (const std::string& word : *missed)
-        pool.list.append(word);
+    const std::optional<std::vector<std::string>> missed =
+        setup_.recordFile ? record::readMissedWords(*setup_.recordFile) : std::nullopt;
+    if (missed) {
+        for (const std::string& word : *missed)
+            list.append(word);
+    }
+    pools_.replace(game::Level::Missed, std::move(list));
 }
 
 void Session::afterGame(std::vector<game::Message>& boxes)
@@ -247,10 +214,10 @@ void Session::afterGame(std::vector<game::Message>& boxes)
     if (!setup_.recordFile)
         return;
     readMissedWords();
-    if (level_ != game::Level::Missed || countOf(level_, topic_) > 0)
+    if (level_ != game::Level::Missed || pools_.countOf(level_, topic_) > 0)
         return;
     level_ = game::Level::All;
-    if (countOf(level_, topic_) == 0)
+    if (pools_.countOf(level_, topic_) == 0)
         topic_ = game::Topic::Any;
     boxes.push_back(game::messages::missedWordsAllFound());
 }
@@ -267,12 +234,7 @@ Reply Session::hint()
     if (given < fromDictionary.size())
         return {{game::messages::hint(fromDictionary[given])}, Next::GoOn};
 
-    std::string hidden;
-    for (int position = 1; position <= game_->wordLength(); ++position) {
-        const char letter = game_->secretWord()[static_cast<std::size_t>(position - 1)];
-        if (game_->revealedLetter(position) == '\0' && hidden.find(letter) == std::string::npos)
-            hidden += letter;
-    }
+    const std::string hidden = game_->hiddenLetters();
     const char letter = hidden[words::drawnPosition(setup_.random->nextUnit(), hidden.size()) - 1];
     game_->revealLetter(letter);
     std::vector<game::Message> boxes{game::messages::hint(game::messages::hintLetter(letter))};
@@ -296,35 +258,6 @@ std::vector<std::string> Session::wordHints()
         }
     }
     return *wordHints_;
-}
-
-std::string Session::drawFromLevel()
-{
-    Pool& pool = poolOf(level_);
-    assert(!pool.list.empty());
-    if (!game::isGraded(level_)) {
-        // Each draw on its own, as the game has always drawn from its list.
-        if (topic_ == game::Topic::Any)
-            return words::drawWord(pool.list, *setup_.random);
-        const std::vector<std::size_t> positions = positionsOf(pool, topic_);
-        assert(!positions.empty());
-        return game::toUpperAscii(
-            pool.list.entry(positions[words::drawnPosition(setup_.random->nextUnit(), positions.size()) - 1]));
-    }
-    if (pool.order.empty() || pool.orderTopic != topic_) {
-        pool.order = positionsOf(pool, topic_);
-        pool.orderTopic = topic_;
-        pool.drawn = pool.order.size();
-    }
-    if (pool.drawn == pool.order.size()) {
-        // Fisher and Yates: each order equally likely, as the source's draws are uniform.
-        for (std::size_t last = pool.order.size(); last > 1; --last) {
-            const std::size_t picked = words::drawnPosition(setup_.random->nextUnit(), last) - 1;
-            std::swap(pool.order[last - 1], pool.order[picked]);
-        }
-        pool.drawn = 0;
-    }
-    return game::toUpperAscii(pool.list.entry(pool.order[pool.drawn++]));
 }
 
 Reply Session::finish(record::Outcome outcome, std::vector<game::Message> boxes)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,9 +15,8 @@
 #include "dictionary/dictionary.h"
 #include "game/messages.h"
 #include "record/statistics.h"
+#include "session/word_pools.h"
 #include "words/word_draw.h"
-#include "words/topics.h"
-#include "words/word_list.h"
 
 namespace session {
 
@@ -52,9 +50,6 @@ using MeaningLookup = std::function<std::string(std::string_view word)>;
 // What the dictionary can tell of a word before it is found: what kind of
 // thing it is and its meaning with the word masked; either may be "".
 using HintLookup = std::function<dictionary::Hints(std::string_view word)>;
-
-// The words of a graded level (never All), read when the level is first played.
-using GradedListSource = std::function<words::WordList(game::Level level)>;
 
 // Keeps the player's choice of level for the next runs: "" when it is kept,
 // else why not, in a few plain words for a box.
@@ -203,22 +198,6 @@ public:
     const game::Game& game() const { return *game_; }
 
 private:
-    // A level's words, their topics once a topic is first chosen, and for a
-    // graded level the order this run draws the chosen topic's words in.
-    struct Pool {
-        words::WordList list;
-        std::optional<words::ListTopics> topics;
-        game::Topic orderTopic = game::Topic::Any;
-        std::vector<std::size_t> order;  // positions in list, 1-based, of orderTopic, shuffled
-        std::size_t drawn = 0;           // order[0..drawn) are drawn
-    };
-
-    // The pool of a level; a graded one is read when first asked for, the
-    // words missed as last read.
-    Pool& poolOf(game::Level level);
-    std::size_t countOf(game::Level level, game::Topic topic);
-    // Positions in the pool's list of the topic's words, 1-based; every one for Any.
-    std::vector<std::size_t> positionsOf(Pool& pool, game::Topic topic);
     // The refusal of a level and a topic together, when they hold too few words.
     std::optional<game::Message> refusalOf(game::Level level, game::Topic topic);
     // Reads the words you missed from the record into their pool.
@@ -227,7 +206,6 @@ private:
     // is to be played and none of its topic is left, All Words is played.
     void afterGame(std::vector<game::Message>& boxes);
 
-    std::string drawFromLevel();
     // The texts the dictionary gives for the kinds of hint before the letters, in order.
     std::vector<std::string> wordHints();
 
@@ -236,13 +214,13 @@ private:
     // time in a run that a game could not be recorded, the box that says why.
     Reply finish(record::Outcome outcome, std::vector<game::Message> boxes);
 
-    // A failure to keep something of the player's, told once a run: the
-    // first one adds its box to `boxes` and sets `told`.
     // What follows a choice of level or topic that may be played: why it
     // could not be saved (once a run), then at once a new word when it
     // changed the words and the game in play has not begun.
     Reply followChoice(const std::string& whyNotSaved, bool changed);
 
+    // A failure to keep something of the player's, told once a run: the
+    // first one adds its box to `boxes` and sets `told`.
     static void tellOnce(bool& told, const std::string& why, game::Message (*box)(std::string_view why),
                          std::vector<game::Message>& boxes);
 
@@ -260,9 +238,9 @@ private:
     bool saveFailureTold_ = false;
     // The word's hints from the dictionary, looked up at the game's first hint.
     std::optional<std::vector<std::string>> wordHints_;
-    // In the order of game::allLevels; All's list is the one loaded, the
-    // graded ones are read when first played, the missed ones when chosen.
-    std::array<std::optional<Pool>, game::allLevels.size()> pools_;
+    // All's list is the one loaded, the graded ones are read when first
+    // played, the missed ones when chosen and after each game.
+    WordPools pools_;
     bool missedRead_ = false;
 };
 
