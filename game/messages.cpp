@@ -1,5 +1,6 @@
 #include "game/messages.h"
 
+#include "game/level.h"
 #include "game/topic.h"
 #include "game/version.h"
 
@@ -57,8 +58,8 @@ Message rules()
 
 Message about()
 {
-    return {std::string("Hang Pindle ") + versionText
-                + " was written by the Hang Pindle developers for anyone who likes words and a little gallows humour.",
+    return {std::string(gameName) + " " + versionText + " was written by the " + gameName
+                + " developers for anyone who likes words and a little gallows humour.",
             MessageStyle::Information, "About the Game"};
 }
 
@@ -88,6 +89,14 @@ Message hint(std::string_view text)
     return {std::string(text), MessageStyle::Information, "Hint"};
 }
 
+Message pictureHint(std::string_view picture, std::string_view kindOfThing)
+{
+    Message box{kindOfThing.empty() ? "It is what the picture shows." : std::string(kindOfThing),
+                MessageStyle::Information, "Hint: a Picture"};
+    box.picture = picture;
+    return box;
+}
+
 std::string hintMeaning(std::string_view maskedGloss)
 {
     return "It means: " + std::string(maskedGloss) + ".";
@@ -104,27 +113,28 @@ Message hintWouldHang()
 }
 
 Message tooFewWords(std::string_view levelTitle, std::string_view topicTitle, std::size_t count,
-                    TopicRefused then)
+                    TopicRefused then, RefusedChoice chosen)
 {
     const std::string words = count == 1 ? " word" : " words";
     const std::string_view outcome =
-        then == TopicRefused::NothingChanges ? "Nothing has changed." : "The game plays Any Topic.";
+        then == TopicRefused::NothingChanges ? "Nothing has changed." : "The game plays " + titleOf(Topic::Any) + ".";
     return {std::string(levelTitle) + " and " + std::string(topicTitle) + " hold " + std::to_string(count) + words +
                 " together, too few to play: a game needs at least " + std::to_string(minimumWordsOfATopic) +
                 ".  " + std::string(outcome),
-            MessageStyle::Information, "Topic"};
+            MessageStyle::Information, chosen == RefusedChoice::Level ? std::string(levelTitle) : "Topic"};
 }
 
 Message noMissedWords()
 {
     return {"There are no words you missed: you have found every word you lost or gave up on.",
-            MessageStyle::Information, "Words You Missed"};
+            MessageStyle::Information, std::string(namesOf(Level::Missed).title)};
 }
 
 Message missedWordsAllFound()
 {
-    return {"You have found every word you missed.  The next words come from All Words.",
-            MessageStyle::Information, "Words You Missed"};
+    return {"You have found every word you missed.  The next words come from " + std::string(namesOf(Level::All).title)
+                + ".",
+            MessageStyle::Information, std::string(namesOf(Level::Missed).title)};
 }
 
 Message friendsWordWaits()

@@ -26,6 +26,13 @@ void StatisticsReader::add(std::string_view chunk)
 
 void StatisticsReader::addGame(const FinishedGame& game)
 {
+    if (game.outcome == Outcome::Won) {
+        // Found under any topic, a word is no longer one not found.
+        if (const auto found = misses_.find(game::toUpperAscii(game.word)); found != misses_.end())
+            found->second.newest = 0;
+    }
+    if (statistics_.topic != game::Topic::Any && game.topic != statistics_.topic)
+        return;
     count(statistics_.allLevels, game);
     if (game.level == level_)
         count(statistics_.forLevel, game);
@@ -64,8 +71,10 @@ Statistics StatisticsReader::finish()
     statistics_.unreadableLines = lines_.unreadableLines();
     std::vector<const Misses*> newestFirst;
     newestFirst.reserve(misses_.size());
-    for (const auto& [upperCase, misses] : misses_)
-        newestFirst.push_back(&misses);
+    for (const auto& [upperCase, misses] : misses_) {
+        if (misses.newest != 0)
+            newestFirst.push_back(&misses);
+    }
     const auto shown =
         newestFirst.begin() + static_cast<std::ptrdiff_t>(std::min(newestFirst.size(), missedWordsShown));
     std::partial_sort(newestFirst.begin(), shown, newestFirst.end(),

@@ -40,24 +40,31 @@ inline constexpr std::size_t missedWordsShown = 10;
 // letters, as the game plays every word in upper case.
 struct MissedWord {
     std::string word;       // as the newest of those games has it
-    std::size_t times = 0;  // how many games of the whole record were lost or given up on it
+    // How many games of the whole record were lost or given up on it (of
+    // the topic asked for, when one is).
+    std::size_t times = 0;
 
     friend bool operator==(const MissedWord&, const MissedWord&) = default;
 };
 
+// The figures count the games of the topic asked for alone, as the record's
+// topic field has it (a line of six fields is of Topic::Any), or every game
+// for Topic::Any.
 struct Statistics {
     Figures forLevel;   // the games of the level asked for
     // Every game of the record.  A friend's word, which belongs to no level,
     // counts here but toward no streak: it neither adds to one nor ends it.
     Figures allLevels;
-    // The words of the games lost or given up, at any level, each once, the
-    // newest miss first: at most missedWordsShown.
+    // The words of the games lost or given up, at any level, and not won
+    // since in any game, each once, the newest miss first: at most
+    // missedWordsShown.  As the words you missed (missed_words.h), a word
+    // leaves them the first time it is found, and comes back when it is
+    // missed again.
     std::vector<MissedWord> lastMissedWords;
     // Lines that hold no game: cut short, garbage, or too long to be one.
     // The header line is not counted, wherever it stands.
     std::size_t unreadableLines = 0;
-    // The topic being played, shown beside the level; the figures are the
-    // level's whatever the topic.
+    // The topic whose games are counted, named above the figures.
     game::Topic topic = game::Topic::Any;
 
     friend bool operator==(const Statistics&, const Statistics&) = default;
@@ -77,7 +84,8 @@ private:
     void addGame(const FinishedGame& game);
     void count(Figures& figures, const FinishedGame& game) const;
 
-    // A word's misses, and when the newest was: the count of all misses read up to it.
+    // A word's misses, and when the newest was: the count of all misses read
+    // up to it; 0 once the word is found after it.
     struct Misses {
         MissedWord missed;
         std::size_t newest = 0;
@@ -99,8 +107,8 @@ inline constexpr std::string_view allLevelsTitle = "All levels together";
 // The label of the current streak of all levels together.
 inline constexpr std::string_view allLevelsStreakLabel = "Wins in a row";
 
-// The text --statistics prints, in whole lines: "Topic: Animals" when a
-// topic is chosen; for the level and for all levels together, "Played",
+// The text --statistics prints, in whole lines: "Topic: Animals" when the
+// statistics are of one topic's games; for the level and for all levels together, "Played",
 // "Won", "Share won", the current streak (by the level's streakLabel), "Best
 // streak" and the chart's rows; then the last words not found, then "1 line
 // could not be read" (or "N lines") when some could not.

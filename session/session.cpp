@@ -19,7 +19,7 @@ std::string whyNoWords(const std::filesystem::path& file, const words::WordListR
     const std::string named = "the word list \"" + words::printableText(file.string(), std::string::npos) + "\"";
     if (read.outcome == words::ReadOutcome::FailedPartway)
         return "reading " + named + " failed before any playable word";
-    return named + " holds no playable word (1 to 12 letters a to z)";
+    return named + " holds no playable word (1 to " + std::to_string(game::maxWordLength) + " letters a to z)";
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ Reply Session::load()
         setup_.random = std::make_unique<words::TimeSeededRandom>(words::secondsSinceLocalMidnight());
 
     const std::filesystem::path file =
-        setup_.wordListFile.empty() ? setup_.programFolder / "HangWordList.txt" : setup_.wordListFile;
+        setup_.wordListFile.empty() ? setup_.programFolder / words::wordListFileName : setup_.wordListFile;
     words::WordListRead read = words::readWordList(file);
     if (read.words.empty()) {
         phase_ = Phase::Ended;
@@ -53,10 +53,11 @@ Reply Session::load()
         level_ = game::Level::All;
         reply.boxes.push_back(game::messages::missedWordsAllFound());
     }
-    if (topic_ != game::Topic::Any) {
+    if (game::topicDrawn(level_, topic_) != game::Topic::Any) {
         if (const std::size_t count = pools_.countOf(level_, topic_); count < game::minimumWordsOfATopic) {
             reply.boxes.push_back(game::messages::tooFewWords(game::namesOf(level_).title, game::titleOf(topic_),
-                                                              count, game::messages::TopicRefused::AnyTopicPlayed));
+                                                              count, game::messages::TopicRefused::AnyTopicPlayed,
+                                                              game::messages::RefusedChoice::Topic));
             topic_ = game::Topic::Any;
         }
     }
@@ -73,9 +74,9 @@ void Session::GetWord()
         levelOfGame_.reset();
         topicOfGame_ = game::Topic::Any;
     } else {
-        word = pools_.draw(level_, topic_, *setup_.random);
+        word = pools_.draw(level_, game::topicDrawn(level_, topic_), *setup_.random);
         levelOfGame_ = level_;
-        topicOfGame_ = topic_;
+        topicOfGame_ = game::topicDrawn(level_, topic_);
     }
     wordHints_.reset();
     if (game_)
@@ -127,7 +128,7 @@ Reply Session::chooseLevel(game::Level level)
     assert(phase_ == Phase::Playing);
     if (level == game::Level::Missed)
         readMissedWords();
-    if (std::optional<game::Message> refused = refusalOf(level, topic_))
+    if (std::optional<game::Message> refused = refusalOf(level, topic_, game::messages::RefusedChoice::Level))
         return {{std::move(*refused)}, Next::GoOn};
     // Saved also when the level is the one in play: it may be a run's --level, not saved yet.
     const std::string whyNotSaved = setup_.saveLevel ? setup_.saveLevel(level) : std::string();
@@ -141,7 +142,7 @@ Reply Session::chooseTopic(game::Topic topic)
     assert(phase_ == Phase::Playing);
     if (level_ == game::Level::Missed && !missedRead_)
         readMissedWords();
-    if (std::optional<game::Message> refused = refusalOf(level_, topic))
+    if (std::optional<game::Message> refused = refusalOf(level_, topic, game::messages::RefusedChoice::Topic))
         return {{std::move(*refused)}, Next::GoOn};
     const std::string whyNotSaved = setup_.saveTopic ? setup_.saveTopic(topic) : std::string();
     const bool changed = topic != topic_;
@@ -182,17 +183,18 @@ std::string Session::description() const
     return game::descriptionOf(level_, topic_);
 }
 
-std::optional<game::Message> Session::refusalOf(game::Level level, game::Topic topic)
+std::optional<game::Message> Session::refusalOf(game::Level level, game::Topic topic,
+                                                game::messages::RefusedChoice chosen)
 {
     if (level == game::Level::Missed && pools_.countOf(level, game::Topic::Any) == 0)
         return game::messages::noMissedWords();
-    if (topic == game::Topic::Any)
+    if (game::topicDrawn(level, topic) == game::Topic::Any)
         return std::nullopt;
     const std::size_t count = pools_.countOf(level, topic);
     if (count >= game::minimumWordsOfATopic)
         return std::nullopt;
     return game::messages::tooFewWords(game::namesOf(level).title, game::titleOf(topic), count,
-                                       game::messages::TopicRefused::NothingChanges);
+                                       game::messages::TopicRefused::NothingChanges, chosen);
 }
 
 void Session::readMissedWords()
@@ -214,10 +216,10 @@ void Session::afterGame(std::vector<game::Message>& boxes)
     if (!setup_.recordFile)
         return;
     readMissedWords();
-    if (level_ != game::Level::Missed || pools_.countOf(level_, topic_) > 0)
+    if (level_ != game::Level::Missed || pools_.countOf(level_, game::Topic::Any) > 0)
         return;
     level_ = game::Level::All;
-    if (pools_.countOf(level_, topic_) == 0)
+    if (topic_ != game::Topic::Any && pools_.countOf(level_, topic_) < game::minimumWordsOfATopic)
         topic_ = game::Topic::Any;
     boxes.push_back(game::messages::missedWordsAllFound());
 }
@@ -228,11 +230,11 @@ Reply Session::hint()
     if (game_->partsShown() >= game::bodyPartCount - 1)
         return {{game::messages::hintWouldHang()}, Next::GoOn};
 
-    const std::vector<std::string>& fromDictionary = wordHints();
+    const std::vector<game::Message>& fromDictionary = wordHints();
     const auto given = static_cast<std::size_t>(game_->hintsTaken());
     game_->payForHint();
     if (given < fromDictionary.size())
-        return {{game::messages::hint(fromDictionary[given])}, Next::GoOn};
+        return {{fromDictionary[given]}, Next::GoOn};
 
     const std::string hidden = game_->hiddenLetters();
     const char letter = hidden[words::drawnPosition(setup_.random->nextUnit(), hidden.size()) - 1];
@@ -244,17 +246,21 @@ Reply Session::hint()
     return finish(record::Outcome::Won, std::move(boxes));
 }
 
-std::vector<std::string> Session::wordHints()
+const std::vector<game::Message>& Session::wordHints()
 {
     if (!wordHints_) {
         wordHints_.emplace();
         if (setup_.hintsFor) {
             const dictionary::Hints hints = setup_.hintsFor(game_->secretWord());
+            // The picture's box tells the kind too, for a screen reader, so
+            // the kind is not given twice.
+            if (!hints.picture.empty() && setup_.canShowPicture && setup_.canShowPicture(hints.picture))
+                wordHints_->push_back(game::messages::pictureHint(hints.picture, hints.kindOfThing));
             // The player who chose a topic knows what kind of thing the word is.
-            if (!hints.kindOfThing.empty() && topicOfGame_ == game::Topic::Any)
-                wordHints_->push_back(hints.kindOfThing);
+            else if (!hints.kindOfThing.empty() && topicOfGame_ == game::Topic::Any)
+                wordHints_->push_back(game::messages::hint(hints.kindOfThing));
             if (!hints.maskedMeaning.empty())
-                wordHints_->push_back(game::messages::hintMeaning(hints.maskedMeaning));
+                wordHints_->push_back(game::messages::hint(game::messages::hintMeaning(hints.maskedMeaning)));
         }
     }
     return *wordHints_;
@@ -300,10 +306,7 @@ std::optional<record::Statistics> Session::statistics(std::string* whyNot) const
             *whyNot = "No record of play is kept";
         return std::nullopt;
     }
-    std::optional<record::Statistics> statistics = record::readStatistics(*setup_.recordFile, level_, whyNot);
-    if (statistics)
-        statistics->topic = topic_;
-    return statistics;
+    return record::readStatistics(*setup_.recordFile, level_, game::topicDrawn(level_, topic_), whyNot);
 }
 
 std::string Session::resetStatistics() const

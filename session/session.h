@@ -17,6 +17,7 @@
 #include "record/statistics.h"
 #include "session/word_pools.h"
 #include "words/word_draw.h"
+#include "words/word_list_report.h"
 
 namespace session {
 
@@ -49,7 +50,7 @@ using MeaningLookup = std::function<std::string(std::string_view word)>;
 
 // What the dictionary can tell of a word before it is found: what kind of
 // thing it is and its meaning with the word masked; either may be "".
-using HintLookup = std::function<dictionary::Hints(std::string_view word)>;
+using words::HintLookup;
 
 // Keeps the player's choice of level for the next runs: "" when it is kept,
 // else why not, in a few plain words for a box.
@@ -85,6 +86,9 @@ struct SessionSetup {
     game::Topic topic = game::Topic::Any;
     // Null: a topic chosen holds for this run only.
     TopicSaver saveTopic{};
+    // Whether the window can draw a picture (a colour emoji, UTF-8); asked
+    // at a game's first hint, never before.  Null: no picture hints.
+    std::function<bool(std::string_view picture)> canShowPicture{};
 };
 
 // One run of the game: the word list, the random source, the game in play
@@ -142,10 +146,12 @@ public:
     game::Level level() const noexcept { return level_; }
 
     // As chooseLevel(), for the topic: the next words are drawn from the
-    // level's words of `topic` alone.  Before anything changes, a level and
-    // a topic (other than Any) that hold fewer than game::minimumWordsOfATopic
-    // words together are refused, by either choice, with a box that says how
-    // many they hold; "Words You Missed" with no word is refused with a box.
+    // level's words of `topic` alone, except that "Words You Missed" plays
+    // every word missed whatever the topic.  Before anything changes, a level
+    // and a topic (other than Any) that hold fewer than
+    // game::minimumWordsOfATopic words together are refused, by either
+    // choice, with a box titled by the choice that says how many they hold;
+    // "Words You Missed" with no word is refused with a box.
     // The topics of a list's words are worked out on the first choice of a
     // topic other than Any, never before.  Precondition: phase() is Playing.
     Reply chooseTopic(game::Topic topic);
@@ -170,17 +176,21 @@ public:
     // next words come from ("Playing easy animals").
     std::string description() const;
 
-    // The next hint of this game, which costs one body part: what kind of
-    // thing the word is, then its meaning, then each time one letter still
+    // The next hint of this game, which costs one body part: a picture of the
+    // word, which tells what kind of thing it is too, or else what kind of
+    // thing the word is; then its meaning; then each time one letter still
     // hidden, shown and listed as a right guess is (a letter that completes
-    // the word wins the game).  A kind the dictionary cannot tell is skipped.
+    // the word wins the game).  A picture the dictionary has none of, or
+    // the window cannot draw, and a kind it cannot tell are skipped.
     // With one body part left, a box says a hint would hang Pindle and
     // nothing changes.  The dictionary is asked at the first hint of a game,
     // never before.  Precondition: phase() is Playing.
     Reply hint();
 
-    // The statistics of the record of play for the level played; nullopt
-    // when none is kept or it cannot be read, with why in *whyNot.
+    // The statistics of the record of play for the level played, of the
+    // games of the topic its words are drawn from alone (every game for Any,
+    // and for Words You Missed); nullopt when none is kept or it cannot be
+    // read, with why in *whyNot.
     std::optional<record::Statistics> statistics(std::string* whyNot) const;
 
     // What a word means, as the boxes that reveal a word tell it; "" when
@@ -199,15 +209,17 @@ public:
 
 private:
     // The refusal of a level and a topic together, when they hold too few words.
-    std::optional<game::Message> refusalOf(game::Level level, game::Topic topic);
+    std::optional<game::Message> refusalOf(game::Level level, game::Topic topic,
+                                           game::messages::RefusedChoice chosen);
     // Reads the words you missed from the record into their pool.
     void readMissedWords();
     // After a game: the words missed are read again; when "Words You Missed"
-    // is to be played and none of its topic is left, All Words is played.
+    // is to be played and none is left, All Words is played, with Any Topic
+    // when the topic chosen holds too few of its words.
     void afterGame(std::vector<game::Message>& boxes);
 
-    // The texts the dictionary gives for the kinds of hint before the letters, in order.
-    std::vector<std::string> wordHints();
+    // The boxes of the hints the dictionary gives before the letters, in order.
+    const std::vector<game::Message>& wordHints();
 
     // Records the game that has just ended and gives its boxes: those that
     // reveal the word with its meaning as their details, then, the first
@@ -237,7 +249,7 @@ private:
     bool recordFailureTold_ = false;
     bool saveFailureTold_ = false;
     // The word's hints from the dictionary, looked up at the game's first hint.
-    std::optional<std::vector<std::string>> wordHints_;
+    std::optional<std::vector<game::Message>> wordHints_;
     // All's list is the one loaded, the graded ones are read when first
     // played, the missed ones when chosen and after each game.
     WordPools pools_;

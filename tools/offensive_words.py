@@ -25,7 +25,9 @@ A word is left out when one of these sources names it:
                  "penis"), from the marked sense only for the wordnet source;
                  the pointers go both ways, so only a word at least as long
                  as the one named counts as built on it ("hook" is not built
-                 on "hooker", it is what "hooker" is built on).
+                 on "hooker", it is what "hooker" is built on), or a word
+                 all of whose senses pertain to it ("genital" to "genitals",
+                 by its pertainym pointers: it means nothing else).
 
 A word goes with its base forms too, as WordNet's morphology finds them
 (morphy(7WN): the exception lists *.exc, and the suffix rules of a part of
@@ -190,8 +192,10 @@ class Exclusions:
                     word, PARTS_OF_SPEECH if letter is ANY_PART_OF_SPEECH else (letter,))]
             for derived in sorted(self.wordnet.derived_words(word, synsets)):
                 # A shorter word is the one this word is built on ("hook" for
-                # "hooker"), not a word built on it.
-                if len(derived[0]) >= len(word) and derived[0] != word and not self._named_as(*derived):
+                # "hooker"), not a word built on it, unless all it can mean
+                # is to pertain to this one ("genital" to "genitals").
+                built_on = len(derived[0]) >= len(word) or self.wordnet.only_pertains_to(*derived, synsets)
+                if built_on and derived[0] != word and not self._named_as(*derived):
                     self._name([derived[0]], "derived", derived[1], None, word)
 
     def _name(self, words, source, part_of_speech=ANY_PART_OF_SPEECH, synsets=None, origin=None):

@@ -53,6 +53,10 @@ class Synset:
     part_of_speech: str
     words: list  # as the data file spells them, capitals kept, '_' between words
     pointers: list = field(default_factory=list)
+    lexicographer_file: int = 0  # lex_filenum: its number in lexnames(5)
+    lex_ids: list = field(default_factory=list)  # each word's lex_id, as its sense key holds it
+    gloss: str = ""
+    is_satellite: bool = False  # an adjective satellite, ss_type "s"
 
     @property
     def lemmas(self):
@@ -68,18 +72,20 @@ def data_lines(path):
 
 
 def parse_synset(line):
-    fields = line.split(" | ", 1)[0].split()
+    head, _, gloss = line.partition(" | ")
+    fields = head.split()
     part_of_speech = "a" if fields[2] == "s" else fields[2]
     word_count = int(fields[3], 16)
     # An adjective's word may carry its syntactic marker, as in "galore(ip)".
     words = [re.sub(r"\(.*\)$", "", fields[4 + 2 * i]) for i in range(word_count)]
+    lex_ids = [int(fields[5 + 2 * i], 16) for i in range(word_count)]
     at = 4 + 2 * word_count
     pointers = []
     for i in range(int(fields[at])):
         symbol, offset, pos, source_target = fields[at + 1 + 4 * i: at + 5 + 4 * i]
         pointers.append(Pointer(symbol, offset, "a" if pos == "s" else pos,
                                 int(source_target[:2], 16), int(source_target[2:], 16)))
-    return Synset(fields[0], part_of_speech, words, pointers)
+    return Synset(fields[0], part_of_speech, words, pointers, int(fields[1]), lex_ids, gloss.strip(), fields[2] == "s")
 
 
 class WordNet:
@@ -132,6 +138,22 @@ class WordNet:
                 for letter in parts_of_speech
                 for number, offset in enumerate(self.senses[letter].get(word, ()), 1)]
 
+    def sense_key(self, synset, word):
+        """The sense key (senseidx(5)) of the lemma in the synset:
+        lemma%ss_type:lex_filenum:lex_id:head_word:head_id, the head only for
+        an adjective satellite (the first word of its head synset, by the
+        similar-to pointer "&")."""
+        index = synset.lemmas.index(word)
+        ss_type = "5" if synset.is_satellite else {"n": "1", "v": "2", "a": "3", "r": "4"}[synset.part_of_speech]
+        head = ":"
+        if synset.is_satellite:
+            for pointer in synset.pointers:
+                target = self.synsets.get((pointer.part_of_speech, pointer.offset))
+                if pointer.symbol == "&" and target and not target.is_satellite:
+                    head = f"{target.lemmas[0]}:{target.lex_ids[0]:02d}"
+                    break
+        return f"{word}%{ss_type}:{synset.lexicographer_file:02d}:{synset.lex_ids[index]:02d}:{head}"
+
     def tag_count(self, word, part_of_speech, number):
         return self.tag_counts.get((word, part_of_speech, number), 0)
 
@@ -167,6 +189,20 @@ class WordNet:
                         forms.add((base, letter))
         return forms
 
+    def sense_of_key(self, sense_key):
+        """(part of speech, synset) that a sense key (senseidx(5):
+        lemma%ss_type:lex_filenum:lex_id:head_word:head_id) names, else None."""
+        try:
+            lemma, _, rest = sense_key.partition("%")
+            ss_type, lex_filenum, lex_id = rest.split(":")[:3]
+            letter = SENSE_KEY_TYPES[ss_type]
+            wanted = (int(lex_filenum), int(lex_id))
+        except (KeyError, ValueError):
+            return None
+        return next(((letter, synset) for _, _, synset in self.sense_list(lemma, (letter,))
+                     for number in self.word_number(synset, lemma)
+                     if (synset.lexicographer_file, synset.lex_ids[number - 1]) == wanted), None)
+
     def word_number(self, synset, word):
         """The 1-based numbers of the lemma's places in the synset."""
         return [number for number, lemma in enumerate(synset.lemmas, 1) if lemma == word]
@@ -189,6 +225,17 @@ class WordNet:
             for number in numbers:
                 derived.update(self._pertaining().get((synset.part_of_speech, synset.offset, number), ()))
         return derived
+
+    def only_pertains_to(self, word, part_of_speech, synsets):
+        """True when every sense of the lemma in that part of speech is
+        "pertaining to" a word of the synsets, by the lemma's own pertainym
+        pointer ("genital" to "genitals"): the word means nothing else."""
+        targets = {(synset.part_of_speech, synset.offset) for synset in synsets}
+        senses = self.sense_list(word, (part_of_speech,))
+        return bool(senses) and all(
+            any(pointer.symbol == PERTAINYM and (pointer.part_of_speech, pointer.offset) in targets
+                and pointer.source in self.word_number(synset, word) for pointer in synset.pointers)
+            for _, _, synset in senses)
 
     def _pertaining(self):
         """(part of speech, offset, word number) -> the (lemma, part of

@@ -119,7 +119,7 @@ GallowsBoard::GallowsBoard(QWidget* parent) : QWidget(parent)
                      {FontSize::Large, true, Qt::AlignLeft});
     for (int index = 8; index <= game::slotCount; ++index)
         makeSlot(index);
-    lblParts = look::greenLabel(this, "lblParts", QStringLiteral("You only get 6 wrong guesses..."), design::lblParts,
+    lblParts = look::greenLabel(this, "lblParts", QStringLiteral("You only get %1 wrong guesses...").arg(game::bodyPartCount), design::lblParts,
                                 {FontSize::Small, true, Qt::AlignHCenter});
 }
 

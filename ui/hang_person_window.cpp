@@ -141,6 +141,10 @@ void HangPersonWindow::buildMenus()
              &HangPersonWindow::mnuStatistics_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuLine"));
     menuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"), Qt::Key_X, &HangPersonWindow::mnuExit_Click);
+    // Ctrl+Q ends the program as on every Linux desktop; the menu shows Ctrl+X, the game's own.
+    QAction* mnuExit = mnuFile->actions().constLast();
+    mnuExit->setShortcuts({mnuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    shortcuts.append(mnuExit->shortcuts().constLast());
 
     // The words a game is drawn from: one level at a time, the one in play checked.
     QMenu* mnuWords = menuBar()->addMenu(QStringLiteral("&Words"));
@@ -267,7 +271,7 @@ void HangPersonWindow::showChoices()
     const bool none = session_.missedWordCount() == std::size_t{0};
     missed->setEnabled(!none);
     missed->setToolTip(none ? QStringLiteral("You have found every word you lost or gave up on: none is left to play")
-                            : QString());
+                            : QStringLiteral("Plays every word you missed, whatever the topic"));
 }
 
 bool HangPersonWindow::follow(const session::Reply& reply)

@@ -177,6 +177,11 @@ private:
     WordListRead result_;
     const RefusedFieldObserver* onRefused_;
     std::size_t line_ = 1;
+    // Whether the field in progress opened its line, opened with a quote,
+    // and ends its line: all three for a blank line.
+    bool fieldOpensLine_ = true;
+    bool fieldQuoted_ = false;
+    bool fieldEndsLine_ = false;
     State state_ = State::LineStart;
     bool atTextStart_ = true;
     std::size_t markMatched_ = 0;
@@ -212,8 +217,10 @@ WordListRead FieldSplitter::finish()
 {
     if (atTextStart_)
         passByteOrderMark({}, true);
-    if (state_ != State::LineStart && state_ != State::AfterCarriageReturn && !full())
+    if (state_ != State::LineStart && state_ != State::AfterCarriageReturn && !full()) {
+        fieldEndsLine_ = true;
         endField();
+    }
     return take(full() ? ReadOutcome::CapacityReached : ReadOutcome::Complete);
 }
 
@@ -242,6 +249,7 @@ void FieldSplitter::split(std::string_view bytes)
             p = std::find_if(p, end, [](unsigned char b) { return !isBlank(b); });
             if (p != end && *p == '"') {
                 ++p;
+                fieldQuoted_ = true;
                 state_ = State::Quoted;
             } else if (p != end) {
                 state_ = State::Unquoted;
@@ -278,6 +286,7 @@ const unsigned char* FieldSplitter::readUnquoted(const unsigned char* p, const u
             return end;
         }
         const unsigned char c = *afterLetters;
+        fieldEndsLine_ = c != ',';
         if (!endsField(c)) {
             addLetters(p, afterLetters);
             if (!isBlank(c)) {
@@ -378,11 +387,14 @@ void FieldSplitter::refuse(RefusalReason reason, std::string_view start)
 {
     ++result_.refusedFields;
     if (onRefused_)
-        (*onRefused_)(RefusedField{line_, reason, start});
+        (*onRefused_)(RefusedField{line_, reason, start,
+                                   reason == RefusalReason::Empty && fieldOpensLine_ && fieldEndsLine_ && !fieldQuoted_});
 }
 
 inline void FieldSplitter::passSeparator(unsigned char separator) noexcept
 {
+    fieldOpensLine_ = separator != ',';
+    fieldQuoted_ = false;
     if (separator == ',') {
         state_ = State::BeforeField;
         return;

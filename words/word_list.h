@@ -13,6 +13,10 @@
 
 namespace words {
 
+// The name of the word list the game plays when none is named: beside the
+// program file, and the player's own in the player's data folder.
+inline constexpr std::string_view wordListFileName = "HangWordList.txt";
+
 // The list keeps at most this many entries; reading stops at the last of them.
 inline constexpr std::size_t wordListCapacity = 499'999;
 
@@ -79,6 +83,9 @@ struct RefusedField {
     // the blanks before and after it; a quoted one from just after its opening
     // quote), at most refusedFieldStartBytes of them.  Valid during the call only.
     std::string_view start;
+    // The field is its line's only one, unquoted, and holds nothing but
+    // blanks or nothing: the line is blank (an Empty field).
+    bool blankLine = false;
 };
 
 // Called for each refused field, in file order, as the list is read.

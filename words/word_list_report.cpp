@@ -24,6 +24,10 @@ constexpr std::size_t reasonIndex(RefusalReason reason) noexcept
 RefusedFieldObserver gatherInto(WordListCheck& check)
 {
     return [&check](const RefusedField& field) {
+        if (field.blankLine) {
+            ++check.blankLines;
+            return;
+        }
         ++check.refusedBy.at(reasonIndex(field.reason));
         if (check.firstRefused.size() < listedRefusals)
             check.firstRefused.push_back({field.line, field.reason, std::string(field.start)});
@@ -55,6 +59,28 @@ std::vector<std::uint64_t> sortedKeys(const WordList& list)
 std::size_t repeatsAmong(std::vector<std::uint64_t> sorted)
 {
     return sorted.size() - static_cast<std::size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+}
+
+// Names the first listedRefusals repeated words in the order the list first
+// writes them, and counts the repeated words, with no memory beyond the keys.
+void nameRepeats(const WordList& list, const std::vector<std::uint64_t>& sorted, WordListCheck& check)
+{
+    for (auto run = sorted.begin(); run != sorted.end();) {
+        const auto runEnd = std::upper_bound(run, sorted.end(), *run);
+        check.repeatedWords += runEnd - run > 1 ? 1 : 0;
+        run = runEnd;
+    }
+    std::vector<std::uint64_t> named;
+    for (std::size_t position = 1; position <= list.size() && named.size() < std::min(check.repeatedWords, listedRefusals);
+         ++position) {
+        const std::string_view word = list.entry(position);
+        const std::uint64_t key = upperCaseKey(word);
+        const auto [first, last] = std::equal_range(sorted.begin(), sorted.end(), key);
+        if (last - first > 1 && std::find(named.begin(), named.end(), key) == named.end()) {
+            named.push_back(key);
+            check.firstRepeated.push_back({std::string(word), static_cast<std::size_t>(last - first)});
+        }
+    }
 }
 
 constexpr game::Level gradedLevels[] = {game::Level::Easy, game::Level::Medium, game::Level::Hard};
@@ -101,6 +127,7 @@ WordListCheck finish(WordListCheck check, const WordListRead& read)
     check.kept = read.words.size();
     std::vector<std::uint64_t> keys = sortedKeys(read.words);
     countByLevel(keys, check);
+    nameRepeats(read.words, keys, check);
     check.repeats = repeatsAmong(std::move(keys));
     return check;
 }
@@ -257,7 +284,10 @@ std::string_view describe(RefusalReason reason)
 {
     switch (reason) {
     case RefusalReason::Empty: return "empty";
-    case RefusalReason::TooLong: return "longer than 12 letters";
+    case RefusalReason::TooLong: {
+        static const std::string tooLong = "longer than " + std::to_string(game::maxWordLength) + " letters";
+        return tooLong;
+    }
     case RefusalReason::NotALetter: return "a character other than a to z or A to Z";
     }
     return "refused";
@@ -283,6 +313,7 @@ std::string formatReport(std::string_view fileName, const WordListCheck& check)
 
     line("Word list: " + printableText(fileName, std::string::npos));
     line("Entries kept: " + count(check.kept));
+    line("Blank lines: " + count(check.blankLines));
     line("Entries refused: " + count(check.refused()));
     for (const RefusalReason reason : reasons)
         line("  " + std::string(describe(reason)) + ": " + count(check.refusedBy.at(reasonIndex(reason))));
@@ -299,6 +330,14 @@ std::string formatReport(std::string_view fileName, const WordListCheck& check)
     }
     line("Repeats among the kept entries (compared in upper case, as the game plays every word): "
          + count(check.repeats));
+    if (!check.firstRepeated.empty()) {
+        line(check.repeatedWords > check.firstRepeated.size()
+                 ? "The first " + count(check.firstRepeated.size()) + " of " + count(check.repeatedWords)
+                       + " repeated words, as first written:"
+                 : std::string("Repeated words, as first written:"));
+        for (const RepeatedWord& repeated : check.firstRepeated)
+            line("  " + repeated.word + ": " + count(repeated.times) + " times");
+    }
     line("Kept entries in the game's word levels (compared in upper case):");
     for (const game::Level level : gradedLevels)
         line("  " + std::string(reportedName(level)) + ": " + count(check.inLevel.at(static_cast<std::size_t>(level))));
@@ -324,9 +363,9 @@ int exitStatusOf(const WordListCheck& check)
     return check.kept > 0 ? 0 : 1;
 }
 
-std::string formatHintLines(const WordList& list, const HintLookup& hintsFor)
+std::string formatHintLines(const WordList& list, const HintLookup& hintsFor, const TopicTable& topics)
 {
-    std::string lines;
+    std::string lines(hintColumns);
     std::unordered_set<std::uint64_t> shown;
     for (std::size_t position = 1; position <= list.size(); ++position) {
         const std::string_view word = list.entry(position);
@@ -335,6 +374,11 @@ std::string formatHintLines(const WordList& list, const HintLookup& hintsFor)
             continue;
         const dictionary::Hints hints = hintsFor ? hintsFor(word) : dictionary::Hints{};
         lines.append(word).append("\t").append(game::keyOf(builtInLevelOf(word)));
+        const WordTopics wordTopics = topics.topicsOf(word);
+        lines.append("\t").append(game::keyOf(wordTopics.main));
+        if (wordTopics.second != game::Topic::Any)
+            lines.append(",").append(game::keyOf(wordTopics.second));
+        lines.append("\t").append(hints.picture);
         lines.append("\t").append(hints.kindOfThing).append("\t").append(hints.maskedMeaning).append("\n");
     }
     return lines;
@@ -343,7 +387,9 @@ std::string formatHintLines(const WordList& list, const HintLookup& hintsFor)
 std::string hintLinesOf(const std::filesystem::path& file)
 {
     const WordListRead read = readWordList(file);
-    dictionary::Dictionary database;
+    // A list's words read most of the database: reading each file whole
+    // once costs far less than a few dozen small reads per word.
+    dictionary::Dictionary database(dictionary::databaseFolder(), dictionary::Keep::WholeFiles);
     return formatHintLines(read.words, [&database](std::string_view word) { return database.hintsFor(word); });
 }
 

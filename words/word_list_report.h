@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dictionary/dictionary.h"
+#include "words/topics.h"
 #include "words/word_list.h"
 
 // A word list checked by the game's own reader, and the report that tells a
@@ -26,6 +27,12 @@ struct RefusedEntry {
     std::string start;  // as the reader gave it: raw bytes, at most refusedFieldStartBytes
 };
 
+// A word the list holds more than once, compared in upper case.
+struct RepeatedWord {
+    std::string word;  // as the list first writes it
+    std::size_t times;
+};
+
 struct WordListCheck {
     ReadOutcome outcome = ReadOutcome::Complete;
     int openError = 0;  // the errno of a NotOpened read
@@ -33,13 +40,21 @@ struct WordListCheck {
     // Kept entries equal to an earlier kept entry once both are upper-cased,
     // as the game upper-cases every word it draws.
     std::size_t repeats = 0;
-    std::array<std::size_t, 3> refusedBy{};  // indexed by RefusalReason
+    // How many words are repeated, and the first listedRefusals of them in
+    // the order the list first writes them.
+    std::size_t repeatedWords = 0;
+    std::vector<RepeatedWord> firstRepeated;
+    // Lines holding nothing but blanks, or nothing: the reader refuses each
+    // as an empty field, but the report counts them apart from the refused
+    // entries.
+    std::size_t blankLines = 0;
+    std::array<std::size_t, 3> refusedBy{};  // indexed by RefusalReason, blank lines left out
     // Kept entries, each occurrence counted, by the built-in level whose list
     // holds them once both are upper-cased: indexed by game::Level (Easy,
     // Medium, Hard); inNoLevel counts those in none.
     std::array<std::size_t, 3> inLevel{};
     std::size_t inNoLevel = 0;
-    std::vector<RefusedEntry> firstRefused;  // at most listedRefusals, in file order
+    std::vector<RefusedEntry> firstRefused;  // at most listedRefusals, in file order, blank lines left out
 
     std::size_t refused() const noexcept { return refusedBy[0] + refusedBy[1] + refusedBy[2]; }
 };
@@ -82,14 +97,20 @@ std::string unreadableListMessage(std::string_view fileName, int error);
 // Gives the hints of a word as the game would give them while it is played.
 using HintLookup = std::function<dictionary::Hints(std::string_view word)>;
 
-// What a teacher reads to vet a list before a class plays it: one line per
-// kept entry, in the list's order, a repeat (compared in upper case) left
-// out; each line the entry as the list writes it, its level (the key of the
-// built-in level whose list holds it, as game::keyOf names it: "easy",
-// "medium", "hard"; "all" for one in none), what kind of thing it is and its
-// masked meaning, separated by tabs.  A hint the dictionary cannot give is
-// left empty.
-std::string formatHintLines(const WordList& list, const HintLookup& hintsFor);
+// The first line of formatHintLines: the names of its columns.
+inline constexpr std::string_view hintColumns = "word\tlevel\ttopics\tpicture\tkind\tmeaning\n";
+
+// What a teacher reads to vet a list before a class plays it: the line
+// hintColumns, then one line per kept entry, in the list's order, a repeat
+// (compared in upper case) left out; each line the entry as the list writes
+// it, its level (the key of the built-in level whose list holds it, as
+// game::keyOf names it: "easy", "medium", "hard"; "all" for one in none),
+// its topics (their keys, as game::keyOf names them, separated by commas:
+// "any" for a word of no topic), its picture (an emoji, or nothing), what
+// kind of thing it is and its masked meaning, separated by tabs.  A hint the
+// dictionary cannot give is left empty.
+std::string formatHintLines(const WordList& list, const HintLookup& hintsFor,
+                            const TopicTable& topics = builtInTopicTable());
 
 // formatHintLines of the list the game reads from file, with the hints of
 // the dictionary in dictionary::databaseFolder(); "" for a file that cannot

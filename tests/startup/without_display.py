@@ -131,11 +131,11 @@ LEVELS = "Kept entries in the game's word levels (compared in upper case):"
 
 # name, file content (None: a folder; missing: no file), status, lines of the report in order, standard error
 CHECK_WORDS_TABLE = [
-    ("each_refusal_reason", b"apple\n\nabcdefghijklmnop\ndon't\n", 0,
-     ["Word list: list.txt", "Entries kept: 1", REFUSED + "3", "  empty: 1", "  longer than 12 letters: 1",
-      "  a character other than a to z or A to Z: 1", "Refused entries:",
-      '  line 2: empty: ""', '  line 3: longer than 12 letters: "abcdefghijklmnop"',
-      "  line 4: a character other than a to z or A to Z: \"don't\"",
+    ("each_refusal_reason", b"apple\n\nabcdefghijklmnop\n,\ndon't\n", 0,
+     ["Word list: list.txt", "Entries kept: 1", "Blank lines: 1", REFUSED + "4", "  empty: 2",
+      "  longer than 12 letters: 1", "  a character other than a to z or A to Z: 1", "Refused entries:",
+      '  line 3: longer than 12 letters: "abcdefghijklmnop"', '  line 4: empty: ""', '  line 4: empty: ""',
+      "  line 5: a character other than a to z or A to Z: \"don't\"",
       REPEATS + "0", LEVELS, "  Easy: 1", "  Medium: 0", "  Hard: 0", "  in no level: 0",
       CAPACITY_NOT_REACHED, REPORT_TAIL_PLAYABLE], ""),
     ("cr_lf_and_quotes", b'"apple"\r\n"ice,cream",kiwi\r\n" pear"\r\n', 0,
@@ -146,13 +146,14 @@ CHECK_WORDS_TABLE = [
      ["Entries kept: 2", REFUSED + "0", REPORT_TAIL_PLAYABLE], ""),
     ("control_bytes_and_invalid_utf8_escaped", b"apple\n\x1b[31mred\tink\xff\n", 0,
      ["Entries kept: 1", '  line 2: a character other than a to z or A to Z: "\\x1b[31mred\\tink\\xff"'], ""),
-    ("repeat_in_upper_case", b"apple\nApple\nbanana\nAPPLE\n", 0,
-     ["Entries kept: 4", REPEATS + "2", REPORT_TAIL_PLAYABLE], ""),
+    ("repeat_in_upper_case", b"apple\nApple\nbanana\nAPPLE\nBanana\n", 0,
+     ["Entries kept: 5", REPEATS + "3", "Repeated words, as first written:", "  apple: 3 times", "  banana: 2 times",
+      REPORT_TAIL_PLAYABLE], ""),
     ("kept_entries_by_level", b"world\nHippo\nCORNCOB\nkiwi\nqwrtz\n", 0,
      ["Entries kept: 5", LEVELS, "  Easy: 1", "  Medium: 1", "  Hard: 1", "  in no level: 2", REPORT_TAIL_PLAYABLE],
      ""),
-    ("nothing_playable", b"don't\n\nice cream\n", 1,
-     ["Entries kept: 0", REFUSED + "3", REPORT_TAIL_UNPLAYABLE], ""),
+    ("nothing_playable", b"don't\n \t\nice cream\n", 1,
+     ["Entries kept: 0", "Blank lines: 1", REFUSED + "2", REPORT_TAIL_UNPLAYABLE], ""),
     ("empty_file", b"", 1, ["Entries kept: 0", REFUSED + "0", LEVELS, "  in no level: 0", REPORT_TAIL_UNPLAYABLE],
      ""),
     ("a_folder", None, 2, [], 'hang-pindle: cannot read the word list "list.txt": Is a directory\n'),
@@ -185,20 +186,37 @@ def built_in_level_of(word):
     return "all"
 
 
+def listed_in(table, word, absent):
+    """The second field of the word's line in a committed table of word data, else `absent`."""
+    for line in table.read_text(encoding="utf-8").splitlines() if table.is_file() else ():
+        fields = line.split("\t")
+        if fields[0] == word:
+            return fields[1]
+    return absent
+
+
 def check_words_with_hints(program):
-    """A teacher's small list, with the dictionary that Debian installs: each
-    word kept once, with its level, its kind of thing and its masked meaning."""
+    """A teacher's small list, with the dictionary that Debian installs: a
+    line naming the columns, then each word kept once, with its level, its
+    topics, its picture, its kind of thing and its masked meaning."""
     if not Path("/usr/share/wordnet/index.noun").is_file():
         raise Failure("the WordNet database is not installed in /usr/share/wordnet")
     list_text = b"kettle\nWinner\nfreely\nzzzzq\nKETTLE\ndon't\n"
-    kettle = (f"kettle\t{built_in_level_of('kettle')}\tIt is something made by people.\t"
-              "a metal pot for stewing or boiling; usually has a lid")
-    winner = f"Winner\t{built_in_level_of('winner')}\tIt is a person.\tthe contestant who ____ the contest"
-    freely = f"freely\t{built_in_level_of('freely')}\tIt is a word that tells how, when or where.\t"
+
+    def columns(word, listed_as):
+        topics = listed_in(WORD_DATA / "topics.tsv", listed_as, "any")
+        picture = listed_in(WORD_DATA.parent.parent / "dictionary" / "data" / "word_pictures.tsv", listed_as, "")
+        return f"{word}\t{built_in_level_of(listed_as)}\t{topics}\t{picture}\t"
+
+    kettle = (columns("kettle", "kettle")
+              + "It is something made by people.\ta metal pot for stewing or boiling; usually has a lid")
+    winner = columns("Winner", "winner") + "It is a person.\tthe contestant who ____ the contest"
+    freely = columns("freely", "freely") + "It is a word that tells how, when or where.\t"
+    header = "word\tlevel\ttopics\tpicture\tkind\tmeaning"
     out = expect(program, ["--check-words", "list.txt", "--hints"], 0,
-                 ["Entries kept: 5", REPORT_TAIL_PLAYABLE, kettle, winner, freely, "zzzzq\tall\t\t"], "",
-                 {"list.txt": list_text})
-    hint_lines = out.splitlines()[out.splitlines().index(REPORT_TAIL_PLAYABLE) + 1:]
+                 ["Entries kept: 5", REPORT_TAIL_PLAYABLE, header, kettle, winner, freely, "zzzzq\tall\tany\t\t\t"],
+                 "", {"list.txt": list_text})
+    hint_lines = out.splitlines()[out.splitlines().index(header) + 1:]
     check(len(hint_lines) == 4, f"a repeat or a refused entry has a line of hints:\n{out}")
     expect(program, ["--hints"], 2, stderr=f"hang-pindle: --hints needs --check-words\n{TRY_HELP}\n")
 
@@ -223,10 +241,21 @@ def figures(played, won, share, current, best, won_with=(0, 0, 0, 0, 0, 0), lost
     return lines + [f"  Lost: {lost}", f"  Gave up: {gave_up}"]
 
 
+def game_of_topic(level, word, outcome, wrong, topic):
+    return game(level, word, outcome, wrong)[:-1] + f"\t{topic}\n".encode()
+
+
+TOPIC_RECORD = (b"ended\tlevel\tword\toutcome\twrong guesses\thints used\ttopic\n"
+                + game_of_topic("all", "otter", "won", 1, "animals") + game_of_topic("all", "bread", "lost", 6, "food")
+                + game_of_topic("all", "horse", "gave-up", 0, "animals")
+                + game_of_topic("missed", "horse", "won", 2, "any")
+                + game_of_topic("all", "tiger", "lost", 6, "animals"))
+
 NO_GAMES = figures(0, 0, 0, 0, 0)
 NO_GAMES_AT_ALL = figures(0, 0, 0, 0, 0, streak="Wins in a row")
 
-# name, the record (None: a folder; missing: no file), status, lines of the output in order, standard error.
+# name, the record (None: a folder; missing: no file), status, lines of the output in order, standard error,
+# and the arguments after --statistics, if any.
 # No level is saved in these runs' settings, so the level shown is "All Words".
 STATISTICS_TABLE = [
     ("a_missing_record", "missing", 0,
@@ -258,6 +287,18 @@ STATISTICS_TABLE = [
          "All levels together", *figures(202, 200, 99, 200, 200, (200, 0, 0, 0, 0, 0), lost=1, gave_up=1,
                                          streak="Wins in a row"),
          "Last words not found: pear (2 times)"], ""),
+    # A word found since, here from Words You Missed, is no longer one not found.
+    ("a_word_found_since_leaves_the_words_not_found", TOPIC_RECORD, 0,
+     ["All Words", *figures(4, 1, 25, 0, 1, (0, 1, 0, 0, 0, 0), lost=2, gave_up=1),
+      "All levels together", *figures(5, 2, 40, 0, 1, (0, 1, 1, 0, 0, 0), lost=2, gave_up=1,
+                                      streak="Wins in a row"),
+      "Last words not found: tiger, bread"], ""),
+    # With a topic, its games alone count, and it is named above them.
+    ("a_topic_counts_its_own_games", TOPIC_RECORD, 0,
+     ["Topic: Animals", "All Words", *figures(3, 1, 33, 0, 1, (0, 1, 0, 0, 0, 0), lost=1, gave_up=1),
+      "All levels together", *figures(3, 1, 33, 0, 1, (0, 1, 0, 0, 0, 0), lost=1, gave_up=1,
+                                      streak="Wins in a row"),
+      "Last words not found: tiger"], "", ["--topic", "animals"]),
     ("a_folder_in_its_place", None, 2, [],
      'hang-pindle: cannot read the record of play "{folder}/data/hang-pindle/games.tsv": Is a directory\n'),
 ]
@@ -265,14 +306,14 @@ STATISTICS_TABLE = [
 
 def statistics_table(program):
     failures = []
-    for name, content, status, lines, stderr in STATISTICS_TABLE:
+    for name, content, status, lines, stderr, *arguments in STATISTICS_TABLE:
         files = {} if content == "missing" else {RECORD: content}
         try:
-            out = expect(program, ["--statistics"], status,
+            out = expect(program, ["--statistics", *(arguments[0] if arguments else [])], status,
                          [f"Record of play: {{folder}}/{RECORD}", *lines] if status == 0 else [], stderr, files)
             if status == 0:
-                unreadable = 1 if "1 line could not be read" in lines else 0
-                check(len(out.splitlines()) == 30 + unreadable, f"lines besides the figures:\n{out}")
+                named = sum(1 for line in lines if line == "1 line could not be read" or line.startswith("Topic: "))
+                check(len(out.splitlines()) == 30 + named, f"lines besides the figures:\n{out}")
             else:
                 check(out == "", f"a record that cannot be read still gave statistics: {out!r}")
         except AssertionError as failure:

@@ -26,9 +26,10 @@ bool WindowTest::load(const char* wordList, std::vector<float> draws)
         .random = std::make_unique<ScriptedRandom>(std::move(draws)),
         .meaningOf = [](std::string_view word) { return dictionary::meaningOf(word); },
         .recordFile = record::recordPath(),
-        .hintsFor = [](std::string_view word) { return dictionary::hintsFor(word); },
+        .hintsFor = hintsFor ? hintsFor : [](std::string_view word) { return dictionary::hintsFor(word); },
         .saveLevel = ui::saveLevel,
         .saveTopic = ui::saveTopic,
+        .canShowPicture = canShowPicture,
     });
     return window->Form_Load();
 }

@@ -13,7 +13,9 @@ from pathlib import Path
 REPOSITORY = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPOSITORY / "tools"))
 
-from make_graded_lists import OWN_SENSE_TAGS, PLAYABLE, TOP  # noqa: E402
+from easy_safety import EasySafety  # noqa: E402
+from make_graded_lists import (EASY_MEDIAN_RANK, EASY_SIZE, FAMILIAR_LAST_RANK, MEDIUM_LAST_RANK,  # noqa: E402
+                               OWN_SENSE_TAGS, PLAYABLE, SPOKEN_EASY_LAST_RANK)
 from offensive_words import Exclusions  # noqa: E402
 from wordnet_database import WordNet, wordnet_folder  # noqa: E402
 
@@ -23,6 +25,15 @@ LEVELS = ("easy", "medium", "hard")
 # ordinary one: each level list or the bundled list must keep them.
 ORDINARY_IN_A_LEVEL = ("queen", "fairy", "screw", "spade", "shaft", "straight", "broad", "building", "feeling")
 ORDINARY_IN_THE_BUNDLED_LIST = ("tools", "suits", "bulls", "queen", "fairy", "spade")
+# Words of the genitals, body waste, a sexually attractive girl and a
+# reproductive cell that once slipped past every source.
+NO_LIST_HOLDS = ("genital", "venereal", "excrement", "excreta", "nymphet", "sperm", "spermatozoon")
+# Where the line of Easy runs: words a family keeps and words it does not,
+# playable or not (the safety rule judges any word).
+SAFE_FOR_EASY = ("police", "soldier", "kiss", "skeleton", "shrimp", "runner")
+UNSAFE_FOR_EASY = ("wine", "beer", "cigarette", "gunshot", "heroin", "vodka", "mistress", "murderer", "moron")
+# The animals, foods and things of a child's day that Easy holds.
+A_CHILDS_WORDS = ("giraffe", "zebra", "penguin", "kangaroo", "butterfly", "banana", "sandwich", "pencil", "balloon")
 
 
 def words_of(name):
@@ -44,6 +55,7 @@ class CommittedLists(unittest.TestCase):
     def setUpClass(cls):
         cls.wordnet = WordNet()
         cls.exclusions = Exclusions(None, cls.wordnet)
+        cls.safety = EasySafety(cls.wordnet)
         cls.levels = {level: words_of(f"{level}.txt") for level in LEVELS}
         cls.bundled = words_of("HangWordList.txt")
 
@@ -55,6 +67,7 @@ class CommittedLists(unittest.TestCase):
             with self.subTest(list=name):
                 self.assertNoneOf([(word, self.exclusions.why(word)) for word in words if self.exclusions.why(word)],
                                   "words left out by a source")
+        self.assertEqual([word for word in NO_LIST_HOLDS if not self.exclusions.why(word)], [])
 
     def test_the_allow_file_and_the_exclusion_file_never_name_one_word(self):
         self.assertEqual(sorted(set(self.exclusions.allowed) & set(self.exclusions.repository)), [])
@@ -83,23 +96,34 @@ class CommittedLists(unittest.TestCase):
                 self.assertNoneOf([word for word in words if self.wordnet.is_plain_inflection(word, OWN_SENSE_TAGS)],
                                   "plain inflections")
 
-    def test_easy_is_among_the_words_said_most(self):
+    def test_easy_is_the_words_a_child_knows(self):
         ranks = spoken_ranks()
         easy = self.levels["easy"]
-        self.assertTrue(2_000 <= len(easy) <= 4_000, len(easy))
-        easy_ranks = [ranks.get(word, len(ranks) + TOP) for word in easy]
-        self.assertLessEqual(statistics.median(easy_ranks), 3_000)
-        self.assertGreaterEqual(sum(rank <= TOP for rank in easy_ranks) / len(easy), 0.95)
+        self.assertTrue(EASY_SIZE[0] <= len(easy) <= EASY_SIZE[1], len(easy))
+        self.assertLessEqual(statistics.median(ranks.get(word, len(ranks) + 1) for word in easy), EASY_MEDIAN_RANK)
+        self.assertEqual([word for word in A_CHILDS_WORDS if word not in easy], [])
+
+    def test_easy_is_safe_for_a_family(self):
+        self.assertNoneOf([(word, self.safety.why_unsafe(word)) for word in self.levels["easy"]
+                           if self.safety.why_unsafe(word)], "Easy words unsafe for a family")
+        self.assertEqual([word for word in SAFE_FOR_EASY if self.safety.why_unsafe(word)], [])
+        self.assertEqual([word for word in UNSAFE_FOR_EASY if not self.safety.why_unsafe(word)], [])
+        # They stay in the other lists.
+        playable = [word for word in UNSAFE_FOR_EASY if PLAYABLE.fullmatch(word)]
+        self.assertEqual([word for word in playable if word not in self.levels["medium"] or word not in self.bundled], [])
 
     def test_the_levels_follow_in_rank(self):
         ranks = spoken_ranks()
         ranked = {level: [ranks[word] for word in words if word in ranks] for level, words in self.levels.items()}
         self.assertEqual(len(ranked["easy"]), len(self.levels["easy"]), "every Easy word has a rank")
         self.assertEqual(len(ranked["medium"]), len(self.levels["medium"]), "every Medium word has a rank")
-        self.assertLess(max(ranked["easy"]), min(ranked["medium"]))
+        self.assertLessEqual(max(ranked["easy"]), FAMILIAR_LAST_RANK)
+        self.assertLessEqual(max(ranked["medium"]), MEDIUM_LAST_RANK)
         self.assertLess(max(ranked["medium"]), min(ranked["hard"]))
+        # Only safety keeps a word said among the most frequent out of Easy.
+        self.assertNoneOf([word for word in self.levels["medium"] if ranks[word] <= SPOKEN_EASY_LAST_RANK
+                           and not self.safety.why_unsafe(word)], "safe words said most that are not Easy")
         self.assertEqual(set(ranks), {word for words in self.levels.values() for word in words if word in ranks})
-
 
 if __name__ == "__main__":
     unittest.main()

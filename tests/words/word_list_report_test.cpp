@@ -159,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"PlainWords", "apple\nbanana\n",
                    "Word list: list.txt\n"
                    "Entries kept: 2\n"
+                   "Blank lines: 0\n"
                    "Entries refused: 0\n"
                    "  empty: 0\n"
                    "  longer than 12 letters: 0\n"
@@ -176,17 +177,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "apple\n\nabcdefghijklmnop\r\n\"ice,cream\",kiwi\ndon't\n\x1b[1mbold\xFF\nAPPLE\n",
                    "Word list: list.txt\n"
                    "Entries kept: 3\n"
-                   "Entries refused: 5\n"
-                   "  empty: 1\n"
+                   "Blank lines: 1\n"
+                   "Entries refused: 4\n"
+                   "  empty: 0\n"
                    "  longer than 12 letters: 1\n"
                    "  a character other than a to z or A to Z: 3\n"
                    "Refused entries:\n"
-                   "  line 2: empty: \"\"\n"
                    "  line 3: longer than 12 letters: \"abcdefghijklmnop\"\n"
                    "  line 4: a character other than a to z or A to Z: \"ice,cream\"\n"
                    "  line 5: a character other than a to z or A to Z: \"don't\"\n"
                    "  line 6: a character other than a to z or A to Z: \"\\x1b[1mbold\\xff\"\n"
                    "Repeats among the kept entries (compared in upper case, as the game plays every word): 1\n"
+                   "Repeated words, as first written:\n"
+                   "  apple: 2 times\n"
                    "Kept entries in the game's word levels (compared in upper case):\n"
                    "  Easy: 2\n"
                    "  Medium: 0\n"
@@ -198,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"NothingPlayable", "don't\n,\n",
                    "Word list: list.txt\n"
                    "Entries kept: 0\n"
+                   "Blank lines: 0\n"
                    "Entries refused: 3\n"
                    "  empty: 2\n"
                    "  longer than 12 letters: 0\n"
@@ -214,7 +218,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "  in no level: 0\n"
                    "Reading stopped at the capacity of 499,999 entries: no\n"
                    "The game cannot play this list: it holds no playable entry, so the game says \"NO WORDS!\".\n",
-                   1}));
+                   1},
+        // Only a line of nothing but blanks is blank: not one of commas, of
+        // empty quotes, or with a word beside an empty field.
+        ReportCase{"BlankLinesApart", "apple\r\r\n   \n\t\n,\n\"\"\n  ,Banana\nbanana,\nAPPLE\n  ",
+                   "Word list: list.txt\n"
+                   "Entries kept: 4\n"
+                   "Blank lines: 4\n"
+                   "Entries refused: 5\n"
+                   "  empty: 5\n"
+                   "  longer than 12 letters: 0\n"
+                   "  a character other than a to z or A to Z: 0\n"
+                   "Refused entries:\n"
+                   "  line 5: empty: \"\"\n"
+                   "  line 5: empty: \"\"\n"
+                   "  line 6: empty: \"\"\n"
+                   "  line 7: empty: \"\"\n"
+                   "  line 8: empty: \"\"\n"
+                   "Repeats among the kept entries (compared in upper case, as the game plays every word): 2\n"
+                   "Repeated words, as first written:\n"
+                   "  apple: 2 times\n"
+                   "  Banana: 2 times\n"
+                   "Kept entries in the game's word levels (compared in upper case):\n"
+                   "  Easy: 4\n"
+                   "  Medium: 0\n"
+                   "  Hard: 0\n"
+                   "  in no level: 0\n"
+                   "Reading stopped at the capacity of 499,999 entries: no\n"
+                   "The game can play this list.\n",
+                   0}));
 
 // Lines of a report, for checks on a few of them.
 std::vector<std::string> linesOf(const std::string& report)
@@ -226,18 +258,30 @@ std::vector<std::string> linesOf(const std::string& report)
     return lines;
 }
 
-TEST(WordListReport, ListsOnlyTheFirstTwentyRefusedEntries)
+TEST(WordListReport, ListsOnlyTheFirstTwentyRefusedEntriesAndRepeatedWords)
 {
     std::string text;
     for (int line = 1; line <= 25; ++line)
         text += "no" + std::to_string(line) + "\n";
-    const auto lines = linesOf(words::formatReport("list.txt", words::checkWordListText(text)));
+    // 25 words, each twice, the 25th first: "y" comes first, then "a" to "x".
+    text += "y\n";
+    for (const char last : {'y', 'x'}) {
+        for (char letter = 'a'; letter <= last; ++letter)
+            text += std::string(1, letter) + "\n";
+    }
+    const auto lines = linesOf(words::formatReport("list.txt", words::checkWordListText(text + "a\nA\n")));
     const auto header = std::find(lines.begin(), lines.end(), "The first 20 of 25 refused entries:");
     ASSERT_NE(header, lines.end());
     ASSERT_GE(lines.end() - header, 22);
     EXPECT_EQ(header[1], "  line 1: a character other than a to z or A to Z: \"no1\"");
     EXPECT_EQ(header[20], "  line 20: a character other than a to z or A to Z: \"no20\"");
     EXPECT_EQ(header[21].rfind("Repeats", 0), 0U) << header[21];
+    ASSERT_GE(lines.end() - header, 43);
+    EXPECT_EQ(header[22], "The first 20 of 25 repeated words, as first written:");
+    EXPECT_EQ(header[23], "  y: 2 times");
+    EXPECT_EQ(header[24], "  a: 4 times");
+    EXPECT_EQ(header[42], "  s: 2 times");
+    EXPECT_EQ(header[43].rfind("Kept entries", 0), 0U) << header[43];
 }
 
 // A teacher sees how many of the list's words each level of the game holds.
@@ -293,7 +337,7 @@ TEST(WordListReport, SaysWhenReadingStoppedAtTheCapacity)
     const words::WordListCheck check = words::checkWordListText(text);
     const auto lines = linesOf(words::formatReport("list.txt", check));
     EXPECT_EQ(lines.at(1), "Entries kept: 499,999");
-    EXPECT_EQ(lines.at(2), "Entries refused: 0");
+    EXPECT_EQ(lines.at(3), "Entries refused: 0");
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "Repeats among the kept entries (compared in upper case, as the game plays every word): 499,998"),
               lines.end());
@@ -341,15 +385,17 @@ TEST(WordListReport, ChecksAFileAsTheGameReadsIt)
 
 namespace {
 
-// A hint lookup that names the word it was asked for, and knows no "zzzzq".
+// A hint lookup that names the word it was asked for, and knows no "zzzzq";
+// the picture only of an Easy word.
 dictionary::Hints echoedHints(std::string_view word)
 {
     if (word == "zzzzq")
         return {};
-    return {"kind of " + std::string(word), "meaning of " + std::string(word)};
+    const bool easy = word == words::builtInList(game::Level::Easy).entry(1);
+    return {"kind of " + std::string(word), "meaning of " + std::string(word), -1, easy ? "\xF0\x9F\x90\x88" : ""};
 }
 
-TEST(HintLines, GiveEachKeptWordOnceWithItsLevelKindAndMeaning)
+TEST(HintLines, GiveEachKeptWordOnceWithItsLevelTopicsPictureKindAndMeaning)
 {
     const std::string easy(words::builtInList(game::Level::Easy).entry(1));
     const std::string medium(words::builtInList(game::Level::Medium).entry(1));
@@ -357,18 +403,23 @@ TEST(HintLines, GiveEachKeptWordOnceWithItsLevelKindAndMeaning)
     std::string upperEasy = easy;
     std::transform(upperEasy.begin(), upperEasy.end(), upperEasy.begin(),
                    [](char c) { return static_cast<char>(c - 'a' + 'A'); });
+    words::TopicTable topics;
+    topics.set(easy, game::Topic::Animals, game::Topic::Food);
+    topics.set(hard, game::Topic::Things);
     const words::WordListRead read =
         words::parseWordList(hard + "\n" + easy + "\nzzzzq\n1234\n" + upperEasy + "\n" + medium + "\n");
-    EXPECT_EQ(words::formatHintLines(read.words, echoedHints),
-              hard + "\thard\tkind of " + hard + "\tmeaning of " + hard + "\n" +
-              easy + "\teasy\tkind of " + easy + "\tmeaning of " + easy + "\n" +
-              "zzzzq\tall\t\t\n" +
-              medium + "\tmedium\tkind of " + medium + "\tmeaning of " + medium + "\n");
+    EXPECT_EQ(words::formatHintLines(read.words, echoedHints, topics),
+              "word\tlevel\ttopics\tpicture\tkind\tmeaning\n" +
+              hard + "\thard\tthings\t\tkind of " + hard + "\tmeaning of " + hard + "\n" +
+              easy + "\teasy\tanimals,food\t\xF0\x9F\x90\x88\tkind of " + easy + "\tmeaning of " + easy + "\n" +
+              "zzzzq\tall\tany\t\t\t\n" +
+              medium + "\tmedium\tany\t\tkind of " + medium + "\tmeaning of " + medium + "\n");
 }
 
-TEST(HintLines, AreEmptyForAnEmptyList)
+TEST(HintLines, AreTheHeaderAloneForAnEmptyList)
 {
-    EXPECT_EQ(words::formatHintLines(words::parseWordList("\n1234\n").words, echoedHints), "");
+    EXPECT_EQ(words::formatHintLines(words::parseWordList("\n1234\n").words, echoedHints),
+              "word\tlevel\ttopics\tpicture\tkind\tmeaning\n");
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ struct Refused {
     std::size_t line;
     words::RefusalReason reason;
     std::string start;
+    bool blankLine = false;
 
     bool operator==(const Refused&) const = default;
 };
@@ -98,13 +99,13 @@ void PrintTo(const Refused& refused, std::ostream* out)
 {
     static constexpr const char* reasons[] = {"Empty", "TooLong", "NotALetter"};
     *out << "{line " << refused.line << ", " << reasons[static_cast<int>(refused.reason)] << ", "
-         << testing::PrintToString(refused.start) << "}";
+         << testing::PrintToString(refused.start) << (refused.blankLine ? ", a blank line" : "") << "}";
 }
 
 words::RefusedFieldObserver recorderInto(std::vector<Refused>& refused)
 {
     return [&refused](const words::RefusedField& field) {
-        refused.push_back({field.line, field.reason, std::string(field.start)});
+        refused.push_back({field.line, field.reason, std::string(field.start), field.blankLine});
     };
 }
 
@@ -154,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NothingBetweenCommasIsEmpty", "apple,,pear\n", {{1, RefusalReason::Empty, ""}}},
         RefusalCase{"BlanksAloneAreEmpty", "apple, \t ,pear", {{1, RefusalReason::Empty, ""}}},
         RefusalCase{"EmptyQuotesAreEmpty", "\"\"\napple", {{1, RefusalReason::Empty, ""}}},
-        RefusalCase{"AnEmptyLineIsAnEmptyField", "apple\n\npear", {{2, RefusalReason::Empty, ""}}},
+        RefusalCase{"AnEmptyLineIsAnEmptyField", "apple\n\npear", {{2, RefusalReason::Empty, "", true}}},
+        RefusalCase{"BlanksAloneOnALineAreABlankLine", "apple\n \t \nbanana,\n  ",
+                    {{2, RefusalReason::Empty, "", true}, {3, RefusalReason::Empty, ""}, {4, RefusalReason::Empty, "", true}}},
         RefusalCase{"ACommaAtTheEndLeavesAnEmptyField", "apple,", {{1, RefusalReason::Empty, ""}}},
         RefusalCase{"ThirteenLettersAreTooLong", "abcdefghijklm\n", {{1, RefusalReason::TooLong, "abcdefghijklm"}}},
         RefusalCase{"TooLongWhenTheThirteenthLetterComesFirst", "abcdefghijklm-n\n",
@@ -171,11 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AQuoteLeftOpenRunsToItsLineEnd", "\"open, quote\r\nnext\n\"x y",
                     {{1, RefusalReason::NotALetter, "open, quote"}, {3, RefusalReason::NotALetter, "x y"}}},
         RefusalCase{"CrLfEndsALine", "a\r\nb b\r\n\r\nc",
-                    {{2, RefusalReason::NotALetter, "b b"}, {3, RefusalReason::Empty, ""}}},
+                    {{2, RefusalReason::NotALetter, "b b"}, {3, RefusalReason::Empty, "", true}}},
         RefusalCase{"ALoneCrEndsALine", "a\rb b\r\rc",
-                    {{2, RefusalReason::NotALetter, "b b"}, {3, RefusalReason::Empty, ""}}},
+                    {{2, RefusalReason::NotALetter, "b b"}, {3, RefusalReason::Empty, "", true}}},
         RefusalCase{"LfThenCrAreTwoLineEnds", "a\n\rb\r\n\nx y",
-                    {{2, RefusalReason::Empty, ""}, {4, RefusalReason::Empty, ""}, {5, RefusalReason::NotALetter, "x y"}}},
+                    {{2, RefusalReason::Empty, "", true}, {4, RefusalReason::Empty, "", true},
+                     {5, RefusalReason::NotALetter, "x y"}}},
         RefusalCase{"AByteOrderMarkIsNotInTheField", "\xEF\xBB\xBFx y\n", {{1, RefusalReason::NotALetter, "x y"}}},
         RefusalCase{"APartialByteOrderMarkStartsTheField", "\xEF\xBB" "apple\nb b",
                     {{1, RefusalReason::NotALetter, "\xEF\xBB" "apple"}, {2, RefusalReason::NotALetter, "b b"}}}),
@@ -221,7 +225,7 @@ TEST(RefusedField, KeepsItsLineAndStartAcrossReadChunkEdges)
     std::vector<Refused> refused;
     words::readWordList(folder.write("HangWordList.txt", text), recorderInto(refused));
     const std::vector<Refused> expected{
-        {chunk / 3 + 1, RefusalReason::Empty, ""},
+        {chunk / 3 + 1, RefusalReason::Empty, "", true},
         {chunk / 3 + 2, RefusalReason::NotALetter, "x y"},
         {line + 3, RefusalReason::TooLong, longField.substr(0, words::refusedFieldStartBytes)},
     };
