@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""The main window's memory: the game's resident memory two seconds after the
-splash has handed over, against a minimal Qt Widgets program that shows an
-empty frameless window, and the X shared-memory buffers each still maps (a
-window's backing store under X).  The programs run in turns on one Xvfb with
+"""The main window's memory: the game's resident and anonymous memory two
+seconds after the splash has handed over, against a minimal Qt Widgets
+program that shows a frameless window with one label, and the X
+shared-memory buffers each still maps (a window's backing store under X).  The programs run in turns on one Xvfb with
 no window manager and a session bus, as launch_to_splash.py starts them.
 
     main_window_memory.py GAME [GAME...] MINIMAL [ROUNDS]
@@ -25,12 +25,13 @@ AFTER_HAND_OVER_S = 2.0
 MINIMAL_SETTLED_S = 2.0
 
 
-def resident_kib(pid):
+def rollup_kib(pid, field):
+    """A field of the process's memory rollup, in kB: Rss, Anonymous..."""
     with open(f"/proc/{pid}/smaps_rollup") as rollup:
         for line in rollup:
-            if line.startswith("Rss:"):
+            if line.startswith(f"{field}:"):
                 return int(line.split()[1])
-    raise RuntimeError(f"no Rss for {pid}")
+    raise RuntimeError(f"no {field} for {pid}")
 
 
 def shared_memory_kib(pid):
@@ -48,12 +49,13 @@ def shared_memory_kib(pid):
 
 
 def measure(program, env, cwd, settle_s):
-    process = subprocess.Popen([program], env=env, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(program, env=env, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(settle_s)
         if process.poll() is not None:
             raise RuntimeError(f"{program} ended with {process.returncode}")
-        return resident_kib(process.pid), *shared_memory_kib(process.pid)
+        return (rollup_kib(process.pid, "Rss"), *shared_memory_kib(process.pid),
+                rollup_kib(process.pid, "Anonymous"))
     finally:
         process.kill()
         process.wait()
@@ -66,8 +68,9 @@ def main():
         sys.exit(__doc__)
     *games, minimal = (str(Path(p).resolve()) for p in arguments)
     names = ["game"] if len(games) == 1 else [f"game {number}" for number in range(1, len(games) + 1)]
-    programs = [(name, game, HAND_OVER_S + AFTER_HAND_OVER_S) for name, game in zip(names, games)]
-    programs.append(("minimal", minimal, MINIMAL_SETTLED_S))
+    programs = [(name, [game], HAND_OVER_S + AFTER_HAND_OVER_S) for name, game in zip(names, games)]
+    # A window with one label: fonts loaded, as in every window of the game.
+    programs.append(("minimal", [minimal, "--label"], MINIMAL_SETTLED_S))
     xvfb, bus_pid, env = start_desktop()
     figures = {name: [] for name, _, _ in programs}
     try:
@@ -85,12 +88,14 @@ def main():
     if len(games) > 1:
         for name, game in zip(names, games):
             print(f"{name}: {game}")
-    minimal_rss = statistics.median(rss for rss, _, _ in figures["minimal"])
+    minimal_rss = statistics.median(rss for rss, _, _, _ in figures["minimal"])
     for name, _, _ in programs:
-        rss = statistics.median(rss for rss, _, _ in figures[name])
-        segments = max(count for _, count, _ in figures[name])
-        shared = max(kib for _, _, kib in figures[name])
-        print(f"{name:8s} resident median {rss / 1024:6.1f} MiB ({rss / minimal_rss:.2f}x minimal)  "
+        rss = statistics.median(rss for rss, _, _, _ in figures[name])
+        anonymous = statistics.median(anon for _, _, _, anon in figures[name])
+        segments = max(count for _, count, _, _ in figures[name])
+        shared = max(kib for _, _, kib, _ in figures[name])
+        print(f"{name:8s} resident median {rss / 1024:6.1f} MiB ({rss / minimal_rss:.2f}x minimal), "
+              f"anonymous {anonymous / 1024:4.1f} MiB  "
               f"X shared memory: {segments} buffer(s), {shared} kB  ({len(figures[name])} runs)")
 
 

@@ -12,6 +12,10 @@
 #include <filesystem>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char* argv[])
 {
     // Everything but play is decided from the arguments alone, before any
@@ -24,6 +28,14 @@ int main(int argc, char* argv[])
         return 2;
     const std::filesystem::path wordListFile =
         startup::chooseWordList(commandLine.file.value_or(std::filesystem::path()), startup::ownWordListPath());
+
+#if defined(__GLIBC__)
+    // One heap for every thread.  The word list is read on a thread of its
+    // own, and Qt's painting and bus have theirs: each would otherwise keep
+    // an arena of its own, with its free space, for the whole run.  The game
+    // allocates little once it plays, so the threads seldom wait on the lock.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 
     // Qt sees only the program's name: the options above are the game's own.
     int programNameOnly = argc > 0 ? 1 : 0;

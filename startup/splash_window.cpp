@@ -200,6 +200,11 @@ void SplashWindow::tmrVisible_Timer()
     // whole size.  Destroying the native window frees both.
     hide();
     destroy();
+    // Its pictures, drawn ahead for the four seconds it shows, would stay in
+    // memory for the whole run.
+    image1_->releaseRendered();
+    for (QWidget* frame : noose_)
+        static_cast<ui::SvgPicture*>(frame)->releaseRendered();
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event)

@@ -98,6 +98,9 @@ GallowsBoard::GallowsBoard(QWidget* parent) : QWidget(parent)
     imgFire->setObjectName(QStringLiteral("imgFire"));
     imgFire->setGeometry(design::imgFire);
     imgFire->setAlternativeText(QStringLiteral("Flames"));
+    // A megabyte at the screen's density, under the whole board; only the
+    // body parts, coming and going, uncover parts of it again.
+    imgFire->keepRenderedForFirstPaintOnly();
 
     makeSlot(7);
     gallowsLine(this, "linBase", design::linBase);

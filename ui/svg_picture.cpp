@@ -1,6 +1,7 @@
 #include "ui/svg_picture.h"
 
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -37,23 +38,49 @@ QIcon programIcon()
     return icon;
 }
 
+QPixmap SvgPicture::renderedPart(const QRect& area) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap part((QSizeF(area.size()) * ratio).toSize());
+    part.setDevicePixelRatio(ratio);
+    part.fill(Qt::transparent);
+    QPainter onPart(&part);
+    onPart.translate(-area.topLeft());
+    QSvgRenderer(resource_).render(&onPart, QRectF(QPointF(0, 0), QSizeF(size())));
+    return part;
+}
+
 void SvgPicture::prepare()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
     if (rendered_.size() == devicePixels && qFuzzyCompare(rendered_.devicePixelRatio(), ratio))
         return;
-    rendered_ = QPixmap(devicePixels);
-    rendered_.setDevicePixelRatio(ratio);
-    rendered_.fill(Qt::transparent);
-    QPainter onPixmap(&rendered_);
-    QSvgRenderer(resource_).render(&onPixmap, QRectF(QPointF(0, 0), QSizeF(size())));
+    rendered_ = renderedPart(rect());
 }
 
-void SvgPicture::paintEvent(QPaintEvent*)
+void SvgPicture::releaseRendered()
 {
-    prepare();
-    QPainter(this).drawPixmap(0, 0, rendered_);
+    rendered_ = QPixmap();
+}
+
+void SvgPicture::keepRenderedForFirstPaintOnly()
+{
+    keepsRendered_ = false;
+}
+
+void SvgPicture::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (keepsRendered_ || !rendered_.isNull()) {
+        prepare();
+        painter.drawPixmap(0, 0, rendered_);
+        if (!keepsRendered_)
+            releaseRendered();
+        return;
+    }
+    const QRect area = event->rect();
+    painter.drawPixmap(area.topLeft(), renderedPart(area));
 }
 
 }  // namespace ui

@@ -27,12 +27,26 @@ public:
     // first paint; painting then only copies it.  Drawn again when either changes.
     void prepare();
 
+    // Lets go of the drawn picture, for a widget that stays but will not be
+    // seen again soon: a later paint draws it anew.
+    void releaseRendered();
+
+    // For a large picture that is seldom painted again once shown: the
+    // picture drawn ahead serves its first paint only, and each later paint
+    // draws just the part it needs, so the whole is not kept in memory.
+    void keepRenderedForFirstPaintOnly();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The picture drawn on a transparent pixmap of area's size, at the
+    // screen's density; area is in the widget's coordinates.
+    QPixmap renderedPart(const QRect& area) const;
+
     QString resource_;
     QPixmap rendered_;  // at size() x devicePixelRatioF(), remade when either changes
+    bool keepsRendered_ = true;
 };
 
 // The program's icon, Pindle's head on grey, for every window.
