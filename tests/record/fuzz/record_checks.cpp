@@ -6,6 +6,8 @@
 #include "record/statistics.h"
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <numeric>
 #include <vector>
 
@@ -75,12 +77,30 @@ Statistics referenceStatistics(const ReferenceRead& read, game::Level level)
         figures.bestStreak = std::max(figures.bestStreak, figures.currentStreak);
     };
     std::vector<std::string> missed;
+    std::map<std::chrono::sys_days, bool> dayFound;  // by the first game of each day
     for (const FinishedGame& game : read.games) {
+        if (game.day)
+            dayFound.try_emplace(std::chrono::sys_days(*game.day), game.outcome == Outcome::Won);
         countGame(statistics.allLevels, game);
         if (game.level == level)
             countGame(statistics.forLevel, game);
         if (game.outcome != Outcome::Won)
             missed.push_back(game.word);
+    }
+    // A run is found days back from a day, each the day before the last; the
+    // current one ends at the last day played, for no today is given.
+    const auto runTo = [&dayFound](std::chrono::sys_days day) {
+        std::size_t run = 0;
+        for (auto found = dayFound.find(day); found != dayFound.end() && found->second;
+             found = dayFound.find(day -= std::chrono::days(1)))
+            ++run;
+        return run;
+    };
+    for (const auto& [day, found] : dayFound) {
+        ++statistics.days.daysPlayed;
+        statistics.days.daysFound += found ? 1 : 0;
+        statistics.days.bestRun = std::max(statistics.days.bestRun, runTo(day));
+        statistics.days.currentRun = runTo(day);
     }
     // Newest first, each word once, with its misses in the whole record.
     for (auto word = missed.rbegin(); word != missed.rend() && statistics.lastMissedWords.size() < 10; ++word) {
@@ -171,6 +191,9 @@ std::optional<std::string> findBrokenRule(std::string_view record)
             return broken;
         if (auto broken = brokenFiguresRule(whole.allLevels, "all levels"))
             return broken;
+        const DayFigures& days = whole.days;
+        if (days.daysFound > days.daysPlayed || days.currentRun > days.bestRun || days.bestRun > days.daysFound)
+            return std::string("a run of days longer than the best or than the days found");
         if (whole.forLevel.played > whole.allLevels.played || whole.forLevel.won > whole.allLevels.won)
             return "a level has more games than all levels together";
         if (whole.lastMissedWords.size() > missedWordsShown)
