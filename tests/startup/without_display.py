@@ -258,6 +258,16 @@ STATISTICS_TABLE = [
          "All levels together", *figures(202, 200, 99, 200, 200, (200, 0, 0, 0, 0, 0), lost=1, gave_up=1,
                                          streak="Wins in a row"),
          "Last words not found: pear (2 times)"], ""),
+    # The word of the day's games count by the day each began on, here long
+    # past, so no run reaches today; its lines join a record begun before topics.
+    ("days_of_the_word_of_the_day",
+     HEADER + game("all", "pear", "won", 0)
+     + b"".join(f"2026-01-{day:02}T23:00:00Z\tdaily\tOTTER\t{outcome}\t{wrong}\t0\tany\t2026-01-{day:02}\n".encode()
+                for day, outcome, wrong in ((1, "won", 0), (2, "won", 1), (3, "lost", 6), (5, "won", 0))),
+     0, ["All Words", *figures(1, 1, 100, 1, 1, (1, 0, 0, 0, 0, 0)),
+         "All levels together", *figures(5, 4, 80, 1, 1, (3, 1, 0, 0, 0, 0), lost=1, streak="Wins in a row"),
+         "Word of the Day", "  Days played: 4", "  Days found: 3", "  Days found in a row: 0",
+         "  Best run of days: 2", "Last words not found: OTTER"], ""),
     ("a_folder_in_its_place", None, 2, [],
      'hang-pindle: cannot read the record of play "{folder}/data/hang-pindle/games.tsv": Is a directory\n'),
 ]
@@ -272,7 +282,7 @@ def statistics_table(program):
                          [f"Record of play: {{folder}}/{RECORD}", *lines] if status == 0 else [], stderr, files)
             if status == 0:
                 unreadable = 1 if "1 line could not be read" in lines else 0
-                check(len(out.splitlines()) == 30 + unreadable, f"lines besides the figures:\n{out}")
+                check(len(out.splitlines()) == 35 + unreadable, f"lines besides the figures:\n{out}")
             else:
                 check(out == "", f"a record that cannot be read still gave statistics: {out!r}")
         except AssertionError as failure:
