@@ -25,6 +25,13 @@ std::string whyNoWords(const std::filesystem::path& file, const words::WordListR
     return named + " holds no playable word (1 to 12 letters a to z)";
 }
 
+// The result to share of a game of the word of the day.
+std::string resultOf(const record::FinishedGame& daysGame)
+{
+    return game::messages::dailyResult(record::formatDay(*daysGame.day), daysGame.outcome == record::Outcome::Won,
+                                       daysGame.wrongGuesses, daysGame.hintsUsed);
+}
+
 }  // namespace
 
 Session::Session(SessionSetup setup) : setup_(std::move(setup)), level_(setup_.level), topic_(setup_.topic) {}
@@ -212,8 +219,7 @@ std::optional<game::Message> Session::wordOfTheDayPlayed()
     }
     if (!played)
         return std::nullopt;
-    return game::messages::wordOfTheDayPlayed(game::messages::dailyResult(
-        record::formatDay(day), played->outcome == record::Outcome::Won, played->wrongGuesses, played->hintsUsed));
+    return game::messages::wordOfTheDayPlayed(resultOf(*played));
 }
 
 std::chrono::year_month_day Session::today() const
@@ -411,9 +417,7 @@ Reply Session::finish(record::Outcome outcome, std::vector<game::Message> boxes)
     }
     if (dayOfGame_) {
         lastDaysGame_ = finished;
-        boxes.push_back(game::messages::wordOfTheDay(game::messages::dailyResult(
-            record::formatDay(*dayOfGame_), outcome == record::Outcome::Won, finished.wrongGuesses,
-            finished.hintsUsed)));
+        boxes.push_back(game::messages::wordOfTheDay(resultOf(finished)));
     }
     return {std::move(boxes), Next::AskPlayAgain};
 }
