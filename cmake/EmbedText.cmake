@@ -18,6 +18,9 @@ if(CMAKE_SCRIPT_MODE_FILE)
   string(LENGTH "${hex}" hexDigits)
   math(EXPR size "${hexDigits} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  # A byte above 0x7f (UTF-8 beyond ASCII, as an emoji's) does not fit a
+  # char as a plain number.
+  string(REGEX REPLACE "0x([89a-f][0-9a-f])," "char(0x\\1)," bytes "${bytes}")
   file(WRITE "${OUTPUT}"
     "// Made at build time from ${INPUT}; edit that file, not this one.\n"
     "#include <cstddef>\n"

@@ -12,9 +12,6 @@ namespace {
 // What one read fetches at least: a probe of the binary search then finds
 // its whole line, and the next probes close by, in the same window.
 constexpr std::size_t windowBytes = 1024;
-// A file no bigger than this, as the exception lists are, is read whole when
-// first used: a hint looks every word of its text up in each of them.
-constexpr std::uint64_t wholeFileBytes = 64 * 1024;
 
 // A database file on disk.
 class OpenedFile final : public RandomAccessFile {
@@ -42,7 +39,10 @@ std::unique_ptr<RandomAccessFile> openRegularFile(const std::filesystem::path& p
     return std::make_unique<OpenedFile>(std::move(file));
 }
 
-LineReader::LineReader(std::unique_ptr<RandomAccessFile> file) : file_(std::move(file)), size_(file_->size()) {}
+LineReader::LineReader(std::unique_ptr<RandomAccessFile> file, std::uint64_t wholeFileBytes)
+    : file_(std::move(file)), size_(file_->size()), readWhole_(size_ <= wholeFileBytes)
+{
+}
 
 std::string_view LineReader::bytesAt(std::uint64_t start, std::size_t length)
 {
@@ -51,10 +51,9 @@ std::string_view LineReader::bytesAt(std::uint64_t start, std::size_t length)
     const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - start));
     const bool inWindow = start >= windowStart_ && start - windowStart_ + wanted <= window_.size();
     if (!inWindow) {
-        const bool wholeFile = size_ <= wholeFileBytes;
-        windowStart_ = wholeFile ? 0 : start;
+        windowStart_ = readWhole_ ? 0 : start;
         window_.resize(static_cast<std::size_t>(
-            wholeFile ? size_ : std::min<std::uint64_t>(std::max(wanted, windowBytes), size_ - start)));
+            readWhole_ ? size_ : std::min<std::uint64_t>(std::max(wanted, windowBytes), size_ - start)));
         window_.resize(file_->readAt(windowStart_, window_));
     }
     const std::string_view window(window_);
@@ -121,8 +120,10 @@ std::optional<LineReader::Probe> LineReader::probe(std::uint64_t low, std::uint6
 
 std::optional<std::string_view> LineReader::findLine(std::string_view key)
 {
-    // Room for the first eight levels; their fields are lemmas, a few bytes each.
-    constexpr std::size_t knownNodes = 256;
+    // Room for the first eight levels, their fields lemmas of a few bytes
+    // each; for the first fourteen of a file read whole, which is searched
+    // for a whole word list's words.
+    const std::size_t knownNodes = readWhole_ && size_ > smallFileBytes ? 16 * 1024 : 256;
     constexpr std::size_t longestKnownField = 64;
     // Once the range is this small, one read fetches all of it, even when
     // the steps are known: the next search, for another base form of the

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -33,17 +34,36 @@ public:
     virtual std::size_t readAt(std::uint64_t offset, std::span<char> into) noexcept = 0;
 };
 
+// Opens one file of the database by its name ("index.noun"), or gives
+// nullptr when there is no such file to read.
+using FileOpener = std::function<std::unique_ptr<RandomAccessFile>(std::string_view name)>;
+
 // The regular file at path, or nullptr when there is none there: a missing
 // file, a folder, a pipe or a device in its place, or one that cannot be
 // opened.  Opening never blocks.
 std::unique_ptr<RandomAccessFile> openRegularFile(const std::filesystem::path& path);
 
+// How much of the database's files a dictionary keeps in memory.
+enum class Keep {
+    // Windows of a few kilobytes of each file: for a game's few lookups.
+    Windows,
+    // Each file whole once it is first used, about 30 MB for the whole
+    // database: for looking up a whole word list, which reads most of it.
+    WholeFiles,
+};
+
+// A file no bigger than this, as the exception lists are, is read whole when
+// first used: a hint looks every word of its text up in each of them.
+inline constexpr std::uint64_t smallFileBytes = 64 * 1024;
+
 // Lines of a file: a line ends at a line feed or at the end of the file.
-// Each call reads a few kilobytes at most, through a window of the file kept
-// from the last read; the views it gives are valid until the next call.
+// A file of at most wholeFileBytes is read whole on first use and kept;
+// of a bigger one, each call reads a few kilobytes at most, through a window
+// of the file kept from the last read.  The views it gives are valid until
+// the next call.
 class LineReader {
 public:
-    explicit LineReader(std::unique_ptr<RandomAccessFile> file);
+    explicit LineReader(std::unique_ptr<RandomAccessFile> file, std::uint64_t wholeFileBytes = smallFileBytes);
 
     // The line that starts at start, without its line feed; nullopt when
     // start is at or past the end, or the line is longer than maxLineBytes.
@@ -84,6 +104,7 @@ private:
 
     std::unique_ptr<RandomAccessFile> file_;
     std::uint64_t size_;
+    bool readWhole_;
     std::string window_;
     std::uint64_t windowStart_ = 0;
     // By node of the search's tree: 1 is the first step, 2n and 2n + 1 the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <functional>
 #include <span>
 
 namespace dictionary::wndb {
@@ -172,6 +173,11 @@ std::string dataFileName(PartOfSpeech partOfSpeech)
 std::string exceptionFileName(PartOfSpeech partOfSpeech)
 {
     return std::string(fileStem(partOfSpeech)) + ".exc";
+}
+
+std::size_t SynsetAddressHash::operator()(const SynsetAddress& address) const noexcept
+{
+    return std::hash<std::uint64_t>()(address.offset * 4 + static_cast<std::uint64_t>(address.partOfSpeech));
 }
 
 std::optional<IndexLine> parseIndexLine(std::string_view line, PartOfSpeech partOfSpeech, std::size_t maxOffsets)

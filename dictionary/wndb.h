@@ -66,6 +66,11 @@ struct SynsetAddress {
     friend auto operator<=>(const SynsetAddress&, const SynsetAddress&) = default;
 };
 
+// Keys the synsets kept for the next lookups.
+struct SynsetAddressHash {
+    std::size_t operator()(const SynsetAddress& address) const noexcept;
+};
+
 // A word of a synset: the word as the data file writes it (its case kept,
 // '_' between words, without an adjective's syntactic marker such as
 // "(p)"), and its lex_id.

@@ -91,6 +91,16 @@ int Game::lettersFound() const noexcept
         std::count_if(secretWord_.begin(), secretWord_.end(), [this](char letter) { return isGuessed(letter); }));
 }
 
+std::string Game::hiddenLetters() const
+{
+    std::string hidden;
+    for (const char letter : secretWord_) {
+        if (!isGuessed(letter) && hidden.find(letter) == std::string::npos)
+            hidden += letter;
+    }
+    return hidden;
+}
+
 char Game::revealedLetter(int position) const noexcept
 {
     if (position < 1 || position > wordLength())

@@ -81,6 +81,10 @@ public:
     // The letter shown in slot position (1-based), or '\0' while hidden from the player.
     char revealedLetter(int position) const noexcept;
 
+    // The letters a hint may give: each letter of the word not yet guessed,
+    // once, in the order of its first slot ("PLE" for APPLE with A guessed).
+    std::string hiddenLetters() const;
+
     // The distinct guesses of this game, ascending: "AET".
     std::string guessedLetters() const;
 

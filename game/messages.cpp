@@ -1,6 +1,7 @@
 #include "game/messages.h"
 
 #include "game/game.h"
+#include "game/level.h"
 #include "game/topic.h"
 #include "game/version.h"
 
@@ -58,8 +59,8 @@ Message rules()
 
 Message about()
 {
-    return {std::string("Hang Pindle ") + versionText
-                + " was written by the Hang Pindle developers for anyone who likes words and a little gallows humour.",
+    return {std::string(gameName) + " " + versionText + " was written by the " + gameName
+                + " developers for anyone who likes words and a little gallows humour.",
             MessageStyle::Information, "About the Game"};
 }
 
@@ -89,6 +90,14 @@ Message hint(std::string_view text)
     return {std::string(text), MessageStyle::Information, "Hint"};
 }
 
+Message pictureHint(std::string_view picture, std::string_view kindOfThing)
+{
+    Message box{kindOfThing.empty() ? "It is what the picture shows." : std::string(kindOfThing),
+                MessageStyle::Information, "Hint: a Picture"};
+    box.picture = picture;
+    return box;
+}
+
 std::string hintMeaning(std::string_view maskedGloss)
 {
     return "It means: " + std::string(maskedGloss) + ".";
@@ -105,27 +114,28 @@ Message hintWouldHang()
 }
 
 Message tooFewWords(std::string_view levelTitle, std::string_view topicTitle, std::size_t count,
-                    TopicRefused then)
+                    TopicRefused then, RefusedChoice chosen)
 {
     const std::string words = count == 1 ? " word" : " words";
-    const std::string_view outcome =
-        then == TopicRefused::NothingChanges ? "Nothing has changed." : "The game plays Any Topic.";
+    const std::string outcome =
+        then == TopicRefused::NothingChanges ? "Nothing has changed." : "The game plays " + titleOf(Topic::Any) + ".";
     return {std::string(levelTitle) + " and " + std::string(topicTitle) + " hold " + std::to_string(count) + words +
                 " together, too few to play: a game needs at least " + std::to_string(minimumWordsOfATopic) +
-                ".  " + std::string(outcome),
-            MessageStyle::Information, "Topic"};
+                ".  " + outcome,
+            MessageStyle::Information, chosen == RefusedChoice::Level ? std::string(levelTitle) : "Topic"};
 }
 
 Message noMissedWords()
 {
     return {"There are no words you missed: you have found every word you lost or gave up on.",
-            MessageStyle::Information, "Words You Missed"};
+            MessageStyle::Information, std::string(namesOf(Level::Missed).title)};
 }
 
 Message missedWordsAllFound()
 {
-    return {"You have found every word you missed.  The next words come from All Words.",
-            MessageStyle::Information, "Words You Missed"};
+    return {"You have found every word you missed.  The next words come from " + std::string(namesOf(Level::All).title)
+                + ".",
+            MessageStyle::Information, std::string(namesOf(Level::Missed).title)};
 }
 
 Message friendsWordWaits()
@@ -139,7 +149,7 @@ std::string dailyResult(std::string_view day, bool found, int wrongGuesses, int 
     // U+25A0 and U+25A1, squares that the game's face and plain text both have.
     constexpr std::string_view shownPart = "\u25A0";
     constexpr std::string_view hiddenPart = "\u25A1";
-    std::string text = "Hang Pindle " + std::string(day) + "\n" + (found ? "Found" : "Not found") + ", "
+    std::string text = std::string(gameName) + " " + std::string(day) + "\n" + (found ? "Found" : "Not found") + ", "
         + std::to_string(wrongGuesses) + (wrongGuesses == 1 ? " wrong guess, " : " wrong guesses, ")
         + std::to_string(hintsUsed) + (hintsUsed == 1 ? " hint" : " hints") + "\n";
     for (int part = 1; part <= bodyPartCount; ++part)

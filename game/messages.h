@@ -36,6 +36,9 @@ struct Message {
     // Plain text the box's "Copy" button puts on the clipboard, leaving the
     // box open; empty: the box has no such button.
     std::string copyText{};
+    // A colour emoji (UTF-8) the box draws large; empty for every box but a
+    // picture hint.  Screen readers read the prompt in its place.
+    std::string picture{};
 
     friend bool operator==(const Message&, const Message&) = default;
 };
@@ -57,6 +60,10 @@ Message resetStatistics();               // "Reset Statistics", Yes or No with N
 Message notRecorded(std::string_view why);
 // "Hint", its prompt the hint itself.
 Message hint(std::string_view text);
+// "Hint: a Picture": `picture` (a colour emoji) drawn large, with what kind
+// of thing the word is as its prompt, which screen readers read; a sentence
+// of its own when the kind is not known.
+Message pictureHint(std::string_view picture, std::string_view kindOfThing);
 // A hint's texts: the word's meaning with the word masked, as a sentence;
 // a letter of the word.
 std::string hintMeaning(std::string_view maskedGloss);
@@ -72,10 +79,12 @@ Message statisticsNotReset(std::string_view why);
 // choice from the menu), or Any Topic is played (a topic saved or given on
 // the command line, met at the start).
 enum class TopicRefused { NothingChanges, AnyTopicPlayed };
-// "Topic": a level and a topic together hold fewer than
-// minimumWordsOfATopic words, `count` of them.
+// Which of the two the player chose when a level and a topic are refused.
+enum class RefusedChoice { Level, Topic };
+// A level and a topic together hold fewer than minimumWordsOfATopic words,
+// `count` of them; titled by what was chosen: "Easy Words", "Topic".
 Message tooFewWords(std::string_view levelTitle, std::string_view topicTitle, std::size_t count,
-                    TopicRefused then);
+                    TopicRefused then, RefusedChoice chosen);
 // "Words You Missed": the record of play shows no word missed and not found
 // since, so the level cannot be chosen.
 Message noMissedWords();

@@ -17,7 +17,7 @@ std::string descriptionOf(Level level, Topic topic)
     std::string description(namesOf(level).description);
     constexpr std::string_view words = "words";
     if (const std::size_t at = description.find(words); at != std::string::npos)
-        description.replace(at, words.size(), namesOf(topic).description);
+        description.replace(at, words.size(), namesOf(topicDrawn(level, topic)).description);
     return description;
 }
 

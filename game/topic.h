@@ -21,7 +21,8 @@ struct TopicNames {
     // As written in the settings, the record of play, the topics data and on
     // the command line.
     std::string_view key;
-    // The item of the Words menu's Topic submenu, with its mnemonic.
+    // The item of the Words menu's Topic submenu, with its access key, which
+    // no other item of the submenu has.
     std::string_view caption;
     // The words that name the topic after a level ("Playing easy animals").
     std::string_view description;
@@ -37,15 +38,15 @@ inline constexpr std::size_t minimumWordsOfATopic = 20;
 
 // Every topic in the menu's order, Topic::Any first.
 inline constexpr std::array<TopicNames, 9> allTopics{{
-    {Topic::Any, "any", "&Any Topic", "words", -1, -1},
+    {Topic::Any, "any", "A&ny Topic", "words", -1, -1},
     {Topic::Animals, "animals", "&Animals", "animals", 5, 5},       // noun.animal
     {Topic::Food, "food", "&Food and Drink", "food and drink", 13, 13},  // noun.food
-    {Topic::Plants, "plants", "&Plants", "plants", 20, 20},         // noun.plant
+    {Topic::Plants, "plants", "P&lants", "plants", 20, 20},         // noun.plant
     {Topic::Body, "body", "The &Body", "parts of the body", 8, 8},  // noun.body
     {Topic::People, "people", "&People", "people", 18, 18},         // noun.person
-    {Topic::Places, "places", "&Places", "places", 15, 15},         // noun.location
+    {Topic::Places, "places", "Pla&ces", "places", 15, 15},         // noun.location
     {Topic::Things, "things", "&Things People Make", "things people make", 6, 6},  // noun.artifact
-    {Topic::Actions, "actions", "&Actions", "actions", 29, 43},     // verb.body to verb.weather
+    {Topic::Actions, "actions", "Act&ions", "actions", 29, 43},     // verb.body to verb.weather
 }};
 
 constexpr const TopicNames& namesOf(Topic topic) noexcept
@@ -83,9 +84,16 @@ constexpr Topic topicOfLexicographerFile(int file) noexcept
     return Topic::Any;
 }
 
+// The topic a level's words are drawn from while `chosen` is chosen: Words
+// You Missed plays every word missed, whatever the topic.
+constexpr Topic topicDrawn(Level level, Topic chosen) noexcept
+{
+    return level == Level::Missed ? Topic::Any : chosen;
+}
+
 // What screen readers hear of the main window while a level and a topic are
-// played: the level's description with "words" named by the topic
-// ("Playing easy animals", "Playing animals you missed").
+// chosen: the level's description with "words" named by the topic drawn
+// ("Playing easy animals"; "Playing words you missed" whatever the topic).
 std::string descriptionOf(Level level, Topic topic);
 
 // The topic as a text names it: the caption without its "&", "Food and Drink".

@@ -205,10 +205,10 @@ std::string appendGame(const std::filesystem::path& file, const FinishedGame& ga
     return {};
 }
 
-std::optional<Statistics> readStatistics(const std::filesystem::path& file, game::Level level, std::string* whyNot,
-                                         std::optional<std::chrono::year_month_day> today)
+std::optional<Statistics> readStatistics(const std::filesystem::path& file, game::Level level, game::Topic topic,
+                                         std::string* whyNot, std::optional<std::chrono::year_month_day> today)
 {
-    StatisticsReader reader(level, game::Topic::Any, today);
+    StatisticsReader reader(level, topic, today);
     if (!readRecord(file, [&reader](std::string_view chunk) { reader.add(chunk); }, whyNot))
         return std::nullopt;
     return reader.finish();

@@ -28,12 +28,19 @@ void StatisticsReader::add(std::string_view chunk)
 
 void StatisticsReader::addGame(const FinishedGame& game)
 {
-    count(statistics_.allLevels, game);
-    if (game.day) {
-        const auto [first, isFirst] = dayFound_.try_emplace(std::chrono::sys_days(*game.day), game.outcome == Outcome::Won);
-        if (isFirst && game.day == today_)
-            statistics_.todaysGame = game;
+    if (game.outcome == Outcome::Won) {
+        // Found under any topic, a word is no longer one not found.
+        if (const auto found = misses_.find(game::toUpperAscii(game.word)); found != misses_.end())
+            found->second.newest = 0;
     }
+    // Whether today's word is played is the record's, whatever the topic.
+    if (game.day && game.day == today_ && !statistics_.todaysGame)
+        statistics_.todaysGame = game;
+    if (statistics_.topic != game::Topic::Any && game.topic != statistics_.topic)
+        return;
+    count(statistics_.allLevels, game);
+    if (game.day)
+        dayFound_.try_emplace(std::chrono::sys_days(*game.day), game.outcome == Outcome::Won);
     if (game.level == level_)
         count(statistics_.forLevel, game);
     if (game.outcome != Outcome::Won) {
@@ -72,8 +79,10 @@ Statistics StatisticsReader::finish()
     countDays();
     std::vector<const Misses*> newestFirst;
     newestFirst.reserve(misses_.size());
-    for (const auto& [upperCase, misses] : misses_)
-        newestFirst.push_back(&misses);
+    for (const auto& [upperCase, misses] : misses_) {
+        if (misses.newest != 0)
+            newestFirst.push_back(&misses);
+    }
     const auto shown =
         newestFirst.begin() + static_cast<std::ptrdiff_t>(std::min(newestFirst.size(), missedWordsShown));
     std::partial_sort(newestFirst.begin(), shown, newestFirst.end(),

@@ -57,28 +57,36 @@ inline constexpr std::size_t missedWordsShown = 10;
 // letters, as the game plays every word in upper case.
 struct MissedWord {
     std::string word;       // as the newest of those games has it
-    std::size_t times = 0;  // how many games of the whole record were lost or given up on it
+    // How many games of the whole record were lost or given up on it (of
+    // the topic asked for, when one is).
+    std::size_t times = 0;
 
     friend bool operator==(const MissedWord&, const MissedWord&) = default;
 };
 
+// The figures count the games of the topic asked for alone, as the record's
+// topic field has it (a line of six fields is of Topic::Any), or every game
+// for Topic::Any.
 struct Statistics {
     Figures forLevel;   // the games of the level asked for
     // Every game of the record.  A friend's word, which belongs to no level,
     // counts here but toward no streak: it neither adds to one nor ends it.
     Figures allLevels;
-    // The words of the games lost or given up, at any level, each once, the
-    // newest miss first: at most missedWordsShown.
+    // The words of the games lost or given up, at any level, and not won
+    // since in any game, each once, the newest miss first: at most
+    // missedWordsShown.  As the words you missed (missed_words.h), a word
+    // leaves them the first time it is found, and comes back when it is
+    // missed again.
     std::vector<MissedWord> lastMissedWords;
     // Lines that hold no game: cut short, garbage, or too long to be one.
     // The header line is not counted, wherever it stands.
     std::size_t unreadableLines = 0;
-    // The topic being played, shown beside the level; the figures are the
-    // level's whatever the topic.
+    // The topic whose games are counted, named above the figures.
     game::Topic topic = game::Topic::Any;
     // The word of the day's games: each counts among all levels, toward no streak.
     DayFigures days{};
-    // The first game of the word of today, as the reader was told today.
+    // The first game of the word of today, as the reader was told today,
+    // of any topic.
     std::optional<FinishedGame> todaysGame{};
 
     friend bool operator==(const Statistics&, const Statistics&) = default;
@@ -103,7 +111,8 @@ private:
     void count(Figures& figures, const FinishedGame& game) const;
     void countDays();
 
-    // A word's misses, and when the newest was: the count of all misses read up to it.
+    // A word's misses, and when the newest was: the count of all misses read
+    // up to it; 0 once the word is found after it.
     struct Misses {
         MissedWord missed;
         std::size_t newest = 0;
@@ -132,8 +141,8 @@ inline constexpr std::string_view dailyTitle = "Word of the Day";
 // The label of the current streak of all levels together.
 inline constexpr std::string_view allLevelsStreakLabel = "Wins in a row";
 
-// The text --statistics prints, in whole lines: "Topic: Animals" when a
-// topic is chosen; for the level and for all levels together, "Played",
+// The text --statistics prints, in whole lines: "Topic: Animals" when the
+// statistics are of one topic's games; for the level and for all levels together, "Played",
 // "Won", "Share won", the current streak (by the level's streakLabel), "Best
 // streak" and the chart's rows; then the word of the day's "Days played",
 // "Days found", "Days found in a row", "Best run of days"; then the last

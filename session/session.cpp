@@ -2,11 +2,9 @@
 
 #include <cassert>
 #include <chrono>
-#include <numeric>
 #include <utility>
 
 #include "record/record_file.h"
-#include "words/built_in_lists.h"
 #include "words/daily_word.h"
 #include "words/word_list_report.h"
 
@@ -22,7 +20,7 @@ std::string whyNoWords(const std::filesystem::path& file, const words::WordListR
     const std::string named = "the word list \"" + words::printableText(file.string(), std::string::npos) + "\"";
     if (read.outcome == words::ReadOutcome::FailedPartway)
         return "reading " + named + " failed before any playable word";
-    return named + " holds no playable word (1 to 12 letters a to z)";
+    return named + " holds no playable word (1 to " + std::to_string(game::maxWordLength) + " letters a to z)";
 }
 
 // The result to share of a game of the word of the day.
@@ -34,7 +32,10 @@ std::string resultOf(const record::FinishedGame& daysGame)
 
 }  // namespace
 
-Session::Session(SessionSetup setup) : setup_(std::move(setup)), level_(setup_.level), topic_(setup_.topic) {}
+Session::Session(SessionSetup setup)
+    : setup_(std::move(setup)), level_(setup_.level), topic_(setup_.topic), pools_(setup_.gradedList)
+{
+}
 
 Session::~Session() = default;
 
@@ -45,25 +46,26 @@ Reply Session::load()
         setup_.random = std::make_unique<words::TimeSeededRandom>(words::secondsSinceLocalMidnight());
 
     const std::filesystem::path file =
-        setup_.wordListFile.empty() ? setup_.programFolder / "HangWordList.txt" : setup_.wordListFile;
+        setup_.wordListFile.empty() ? setup_.programFolder / words::wordListFileName : setup_.wordListFile;
     words::WordListRead read = words::readWordList(file);
     if (read.words.empty()) {
         phase_ = Phase::Ended;
         return {{game::messages::noWords()}, Next::End, 1, whyNoWords(file, read)};
     }
-    poolOf(game::Level::All).list = std::move(read.words);
+    pools_.replace(game::Level::All, std::move(read.words));
     phase_ = Phase::Drawn;
     // A level or topic of a run's command line or the settings that cannot
     // be played now gives way to what always can: All Words, Any Topic.
     Reply reply{{}, Next::NewGame};
-    if (level_ == game::Level::Missed && countOf(level_, game::Topic::Any) == 0) {
+    if (level_ == game::Level::Missed && pools_.countOf(level_, game::Topic::Any) == 0) {
         level_ = game::Level::All;
         reply.boxes.push_back(game::messages::missedWordsAllFound());
     }
-    if (topic_ != game::Topic::Any) {
-        if (const std::size_t count = countOf(level_, topic_); count < game::minimumWordsOfATopic) {
+    if (game::topicDrawn(level_, topic_) != game::Topic::Any) {
+        if (const std::size_t count = pools_.countOf(level_, topic_); count < game::minimumWordsOfATopic) {
             reply.boxes.push_back(game::messages::tooFewWords(game::namesOf(level_).title, game::titleOf(topic_),
-                                                              count, game::messages::TopicRefused::AnyTopicPlayed));
+                                                              count, game::messages::TopicRefused::AnyTopicPlayed,
+                                                              game::messages::RefusedChoice::Topic));
             topic_ = game::Topic::Any;
         }
     }
@@ -92,9 +94,9 @@ void Session::GetWord()
         levelOfGame_.reset();
         topicOfGame_ = game::Topic::Any;
     } else {
-        word = drawFromLevel();
+        word = pools_.draw(level_, game::topicDrawn(level_, topic_), *setup_.random);
         levelOfGame_ = level_;
-        topicOfGame_ = topic_;
+        topicOfGame_ = game::topicDrawn(level_, topic_);
     }
     wordHints_.reset();
     if (game_)
@@ -146,7 +148,7 @@ Reply Session::chooseLevel(game::Level level)
     assert(phase_ == Phase::Playing);
     if (level == game::Level::Missed)
         readMissedWords();
-    if (std::optional<game::Message> refused = refusalOf(level, topic_))
+    if (std::optional<game::Message> refused = refusalOf(level, topic_, game::messages::RefusedChoice::Level))
         return {{std::move(*refused)}, Next::GoOn};
     // Saved also when the level is the one in play: it may be a run's --level, not saved yet.
     const std::string whyNotSaved = setup_.saveLevel ? setup_.saveLevel(level) : std::string();
@@ -160,7 +162,7 @@ Reply Session::chooseTopic(game::Topic topic)
     assert(phase_ == Phase::Playing);
     if (level_ == game::Level::Missed && !missedRead_)
         readMissedWords();
-    if (std::optional<game::Message> refused = refusalOf(level_, topic))
+    if (std::optional<game::Message> refused = refusalOf(level_, topic, game::messages::RefusedChoice::Topic))
         return {{std::move(*refused)}, Next::GoOn};
     const std::string whyNotSaved = setup_.saveTopic ? setup_.saveTopic(topic) : std::string();
     const bool changed = topic != topic_;
@@ -214,7 +216,7 @@ std::optional<game::Message> Session::wordOfTheDayPlayed()
     else if (setup_.recordFile) {
         // A record that cannot be read shows no game: the day may be played.
         if (std::optional<record::Statistics> read =
-                record::readStatistics(*setup_.recordFile, level_, nullptr, day))
+                record::readStatistics(*setup_.recordFile, level_, game::Topic::Any, nullptr, day))
             played = read->todaysGame;
     }
     if (!played)
@@ -239,7 +241,7 @@ std::optional<std::size_t> Session::missedWordCount() const noexcept
 {
     if (!missedRead_)
         return std::nullopt;
-    return pools_.at(static_cast<std::size_t>(game::Level::Missed))->list.size();
+    return pools_.countRead(game::Level::Missed);
 }
 
 std::string Session::description() const
@@ -247,65 +249,32 @@ std::string Session::description() const
     return game::descriptionOf(level_, topic_);
 }
 
-Session::Pool& Session::poolOf(game::Level level)
+std::optional<game::Message> Session::refusalOf(game::Level level, game::Topic topic,
+                                                game::messages::RefusedChoice chosen)
 {
-    std::optional<Pool>& pool = pools_.at(static_cast<std::size_t>(level));
-    if (!pool) {
-        pool.emplace();
-        if (game::isGraded(level))
-            pool->list = setup_.gradedList ? setup_.gradedList(level) : words::builtInList(level);
-    }
-    return *pool;
-}
-
-std::size_t Session::countOf(game::Level level, game::Topic topic)
-{
-    Pool& pool = poolOf(level);
-    if (topic == game::Topic::Any)
-        return pool.list.size();
-    if (!pool.topics)
-        pool.topics.emplace(pool.list);
-    return pool.topics->countOf(topic);
-}
-
-std::vector<std::size_t> Session::positionsOf(Pool& pool, game::Topic topic)
-{
-    if (topic == game::Topic::Any) {
-        std::vector<std::size_t> every(pool.list.size());
-        std::iota(every.begin(), every.end(), std::size_t{1});
-        return every;
-    }
-    if (!pool.topics)
-        pool.topics.emplace(pool.list);
-    return pool.topics->positionsOf(topic);
-}
-
-std::optional<game::Message> Session::refusalOf(game::Level level, game::Topic topic)
-{
-    if (level == game::Level::Missed && countOf(level, game::Topic::Any) == 0)
+    if (level == game::Level::Missed && pools_.countOf(level, game::Topic::Any) == 0)
         return game::messages::noMissedWords();
-    if (topic == game::Topic::Any)
+    if (game::topicDrawn(level, topic) == game::Topic::Any)
         return std::nullopt;
-    const std::size_t count = countOf(level, topic);
+    const std::size_t count = pools_.countOf(level, topic);
     if (count >= game::minimumWordsOfATopic)
         return std::nullopt;
     return game::messages::tooFewWords(game::namesOf(level).title, game::titleOf(topic), count,
-                                       game::messages::TopicRefused::NothingChanges);
+                                       game::messages::TopicRefused::NothingChanges, chosen);
 }
 
 void Session::readMissedWords()
 {
-    Pool& pool = poolOf(game::Level::Missed);
-    pool = Pool{};
     missedRead_ = true;
-    if (!setup_.recordFile)
-        return;
+    words::WordList list;
     // An unreadable record holds no word missed that the game can know of.
-    const std::optional<std::vector<std::string>> missed = record::readMissedWords(*setup_.recordFile);
-    if (!missed)
-        return;
-    for (const std::string& word : *missed)
-        pool.list.append(word);
+    const std::optional<std::vector<std::string>> missed =
+        setup_.recordFile ? record::readMissedWords(*setup_.recordFile) : std::nullopt;
+    if (missed) {
+        for (const std::string& word : *missed)
+            list.append(word);
+    }
+    pools_.replace(game::Level::Missed, std::move(list));
 }
 
 void Session::afterGame(std::vector<game::Message>& boxes)
@@ -313,10 +282,10 @@ void Session::afterGame(std::vector<game::Message>& boxes)
     if (!setup_.recordFile)
         return;
     readMissedWords();
-    if (level_ != game::Level::Missed || countOf(level_, topic_) > 0)
+    if (level_ != game::Level::Missed || pools_.countOf(level_, game::Topic::Any) > 0)
         return;
     level_ = game::Level::All;
-    if (countOf(level_, topic_) == 0)
+    if (topic_ != game::Topic::Any && pools_.countOf(level_, topic_) < game::minimumWordsOfATopic)
         topic_ = game::Topic::Any;
     boxes.push_back(game::messages::missedWordsAllFound());
 }
@@ -327,18 +296,13 @@ Reply Session::hint()
     if (game_->partsShown() >= game::bodyPartCount - 1)
         return {{game::messages::hintWouldHang()}, Next::GoOn};
 
-    const std::vector<std::string>& fromDictionary = wordHints();
+    const std::vector<game::Message>& fromDictionary = wordHints();
     const auto given = static_cast<std::size_t>(game_->hintsTaken());
     game_->payForHint();
     if (given < fromDictionary.size())
-        return {{game::messages::hint(fromDictionary[given])}, Next::GoOn};
+        return {{fromDictionary[given]}, Next::GoOn};
 
-    std::string hidden;
-    for (int position = 1; position <= game_->wordLength(); ++position) {
-        const char letter = game_->secretWord()[static_cast<std::size_t>(position - 1)];
-        if (game_->revealedLetter(position) == '\0' && hidden.find(letter) == std::string::npos)
-            hidden += letter;
-    }
+    const std::string hidden = game_->hiddenLetters();
     const char letter = hidden[words::drawnPosition(setup_.random->nextUnit(), hidden.size()) - 1];
     game_->revealLetter(letter);
     std::vector<game::Message> boxes{game::messages::hint(game::messages::hintLetter(letter))};
@@ -348,49 +312,24 @@ Reply Session::hint()
     return finish(record::Outcome::Won, std::move(boxes));
 }
 
-std::vector<std::string> Session::wordHints()
+const std::vector<game::Message>& Session::wordHints()
 {
     if (!wordHints_) {
         wordHints_.emplace();
         if (setup_.hintsFor) {
             const dictionary::Hints hints = setup_.hintsFor(game_->secretWord());
+            // The picture's box tells the kind too, for a screen reader, so
+            // the kind is not given twice.
+            if (!hints.picture.empty() && setup_.canShowPicture && setup_.canShowPicture(hints.picture))
+                wordHints_->push_back(game::messages::pictureHint(hints.picture, hints.kindOfThing));
             // The player who chose a topic knows what kind of thing the word is.
-            if (!hints.kindOfThing.empty() && topicOfGame_ == game::Topic::Any)
-                wordHints_->push_back(hints.kindOfThing);
+            else if (!hints.kindOfThing.empty() && topicOfGame_ == game::Topic::Any)
+                wordHints_->push_back(game::messages::hint(hints.kindOfThing));
             if (!hints.maskedMeaning.empty())
-                wordHints_->push_back(game::messages::hintMeaning(hints.maskedMeaning));
+                wordHints_->push_back(game::messages::hint(game::messages::hintMeaning(hints.maskedMeaning)));
         }
     }
     return *wordHints_;
-}
-
-std::string Session::drawFromLevel()
-{
-    Pool& pool = poolOf(level_);
-    assert(!pool.list.empty());
-    if (!game::isGraded(level_)) {
-        // Each draw on its own, as the game has always drawn from its list.
-        if (topic_ == game::Topic::Any)
-            return words::drawWord(pool.list, *setup_.random);
-        const std::vector<std::size_t> positions = positionsOf(pool, topic_);
-        assert(!positions.empty());
-        return game::toUpperAscii(
-            pool.list.entry(positions[words::drawnPosition(setup_.random->nextUnit(), positions.size()) - 1]));
-    }
-    if (pool.order.empty() || pool.orderTopic != topic_) {
-        pool.order = positionsOf(pool, topic_);
-        pool.orderTopic = topic_;
-        pool.drawn = pool.order.size();
-    }
-    if (pool.drawn == pool.order.size()) {
-        // Fisher and Yates: each order equally likely, as the source's draws are uniform.
-        for (std::size_t last = pool.order.size(); last > 1; --last) {
-            const std::size_t picked = words::drawnPosition(setup_.random->nextUnit(), last) - 1;
-            std::swap(pool.order[last - 1], pool.order[picked]);
-        }
-        pool.drawn = 0;
-    }
-    return game::toUpperAscii(pool.list.entry(pool.order[pool.drawn++]));
 }
 
 Reply Session::finish(record::Outcome outcome, std::vector<game::Message> boxes)
@@ -438,10 +377,7 @@ std::optional<record::Statistics> Session::statistics(std::string* whyNot) const
             *whyNot = "No record of play is kept";
         return std::nullopt;
     }
-    std::optional<record::Statistics> statistics = record::readStatistics(*setup_.recordFile, level_, whyNot, today());
-    if (statistics)
-        statistics->topic = topic_;
-    return statistics;
+    return record::readStatistics(*setup_.recordFile, level_, game::topicDrawn(level_, topic_), whyNot, today());
 }
 
 std::string Session::resetStatistics() const

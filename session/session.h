@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -17,9 +16,9 @@
 #include "dictionary/dictionary.h"
 #include "game/messages.h"
 #include "record/statistics.h"
+#include "session/word_pools.h"
 #include "words/word_draw.h"
-#include "words/topics.h"
-#include "words/word_list.h"
+#include "words/word_list_report.h"
 
 namespace session {
 
@@ -52,10 +51,7 @@ using MeaningLookup = std::function<std::string(std::string_view word)>;
 
 // What the dictionary can tell of a word before it is found: what kind of
 // thing it is and its meaning with the word masked; either may be "".
-using HintLookup = std::function<dictionary::Hints(std::string_view word)>;
-
-// The words of a graded level (never All), read when the level is first played.
-using GradedListSource = std::function<words::WordList(game::Level level)>;
+using words::HintLookup;
 
 // Keeps the player's choice of level for the next runs: "" when it is kept,
 // else why not, in a few plain words for a box.
@@ -91,6 +87,9 @@ struct SessionSetup {
     game::Topic topic = game::Topic::Any;
     // Null: a topic chosen holds for this run only.
     TopicSaver saveTopic{};
+    // Whether the window can draw a picture (a colour emoji, UTF-8); asked
+    // at a game's first hint, never before.  Null: no picture hints.
+    std::function<bool(std::string_view picture)> canShowPicture{};
     // The first game plays the word of the day, when today's is not played yet.
     bool wordOfTheDayFirst = false;
     // Today's local date.  Null: the system clock's (words::localToday()).
@@ -152,10 +151,12 @@ public:
     game::Level level() const noexcept { return level_; }
 
     // As chooseLevel(), for the topic: the next words are drawn from the
-    // level's words of `topic` alone.  Before anything changes, a level and
-    // a topic (other than Any) that hold fewer than game::minimumWordsOfATopic
-    // words together are refused, by either choice, with a box that says how
-    // many they hold; "Words You Missed" with no word is refused with a box.
+    // level's words of `topic` alone, except that "Words You Missed" plays
+    // every word missed whatever the topic.  Before anything changes, a level
+    // and a topic (other than Any) that hold fewer than
+    // game::minimumWordsOfATopic words together are refused, by either
+    // choice, with a box titled by the choice that says how many they hold;
+    // "Words You Missed" with no word is refused with a box.
     // The topics of a list's words are worked out on the first choice of a
     // topic other than Any, never before.  Precondition: phase() is Playing.
     Reply chooseTopic(game::Topic topic);
@@ -193,17 +194,21 @@ public:
     // next words come from ("Playing easy animals").
     std::string description() const;
 
-    // The next hint of this game, which costs one body part: what kind of
-    // thing the word is, then its meaning, then each time one letter still
+    // The next hint of this game, which costs one body part: a picture of the
+    // word, which tells what kind of thing it is too, or else what kind of
+    // thing the word is; then its meaning; then each time one letter still
     // hidden, shown and listed as a right guess is (a letter that completes
-    // the word wins the game).  A kind the dictionary cannot tell is skipped.
+    // the word wins the game).  A picture the dictionary has none of, or
+    // the window cannot draw, and a kind it cannot tell are skipped.
     // With one body part left, a box says a hint would hang Pindle and
     // nothing changes.  The dictionary is asked at the first hint of a game,
     // never before.  Precondition: phase() is Playing.
     Reply hint();
 
-    // The statistics of the record of play for the level played; nullopt
-    // when none is kept or it cannot be read, with why in *whyNot.
+    // The statistics of the record of play for the level played, of the
+    // games of the topic its words are drawn from alone (every game for Any,
+    // and for Words You Missed); nullopt when none is kept or it cannot be
+    // read, with why in *whyNot.
     std::optional<record::Statistics> statistics(std::string* whyNot) const;
 
     // What a word means, as the boxes that reveal a word tell it; "" when
@@ -221,41 +226,24 @@ public:
     const game::Game& game() const { return *game_; }
 
 private:
-    // A level's words, their topics once a topic is first chosen, and for a
-    // graded level the order this run draws the chosen topic's words in.
-    struct Pool {
-        words::WordList list;
-        std::optional<words::ListTopics> topics;
-        game::Topic orderTopic = game::Topic::Any;
-        std::vector<std::size_t> order;  // positions in list, 1-based, of orderTopic, shuffled
-        std::size_t drawn = 0;           // order[0..drawn) are drawn
-    };
-
-    // The pool of a level; a graded one is read when first asked for, the
-    // words missed as last read.
-    Pool& poolOf(game::Level level);
-    std::size_t countOf(game::Level level, game::Topic topic);
-    // Positions in the pool's list of the topic's words, 1-based; every one for Any.
-    std::vector<std::size_t> positionsOf(Pool& pool, game::Topic topic);
     // The refusal of a level and a topic together, when they hold too few words.
-    std::optional<game::Message> refusalOf(game::Level level, game::Topic topic);
+    std::optional<game::Message> refusalOf(game::Level level, game::Topic topic,
+                                           game::messages::RefusedChoice chosen);
     // Reads the words you missed from the record into their pool.
     void readMissedWords();
     // After a game: the words missed are read again; when "Words You Missed"
-    // is to be played and none of its topic is left, All Words is played.
+    // is to be played and none is left, All Words is played, with Any Topic
+    // when the topic chosen holds too few of its words.
     void afterGame(std::vector<game::Message>& boxes);
 
-    std::string drawFromLevel();
-    // The texts the dictionary gives for the kinds of hint before the letters, in order.
-    std::vector<std::string> wordHints();
+    // The boxes of the hints the dictionary gives before the letters, in order.
+    const std::vector<game::Message>& wordHints();
 
     // Records the game that has just ended and gives its boxes: those that
     // reveal the word with its meaning as their details, then, the first
     // time in a run that a game could not be recorded, the box that says why.
     Reply finish(record::Outcome outcome, std::vector<game::Message> boxes);
 
-    // A failure to keep something of the player's, told once a run: the
-    // first one adds its box to `boxes` and sets `told`.
     // What follows a choice of level or topic that may be played: why it
     // could not be saved (once a run), then at once a new word when it
     // changed the words and the game in play has not begun.
@@ -268,6 +256,8 @@ private:
     std::optional<game::Message> wordOfTheDayPlayed();
     std::chrono::year_month_day today() const;
 
+    // A failure to keep something of the player's, told once a run: the
+    // first one adds its box to `boxes` and sets `told`.
     static void tellOnce(bool& told, const std::string& why, game::Message (*box)(std::string_view why),
                          std::vector<game::Message>& boxes);
 
@@ -293,10 +283,10 @@ private:
     bool recordFailureTold_ = false;
     bool saveFailureTold_ = false;
     // The word's hints from the dictionary, looked up at the game's first hint.
-    std::optional<std::vector<std::string>> wordHints_;
-    // In the order of game::allLevels; All's list is the one loaded, the
-    // graded ones are read when first played, the missed ones when chosen.
-    std::array<std::optional<Pool>, game::allLevels.size()> pools_;
+    std::optional<std::vector<game::Message>> wordHints_;
+    // All's list is the one loaded, the graded ones are read when first
+    // played, the missed ones when chosen and after each game.
+    WordPools pools_;
     bool missedRead_ = false;
 };
 

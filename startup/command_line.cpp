@@ -1,6 +1,7 @@
 #include "startup/command_line.h"
 
 #include "game/version.h"
+#include "game/word_rules.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace startup {
@@ -23,8 +25,8 @@ std::string bytesOf(const QString& argument)
 }
 
 // What the help says after the options: where the list comes from, and the
-// exit statuses.
-constexpr const char* helpClosing = R"(
+// exit statuses.  The longest word the game plays stands between the two parts.
+constexpr const char* helpClosingBeforeLength = R"(
 The game plays the first of these word lists that it finds:
   1. the FILE named with --word-list;
   2. your own list, $XDG_DATA_HOME/hang-pindle/HangWordList.txt
@@ -32,7 +34,8 @@ The game plays the first of these word lists that it finds:
      not set or empty), whenever it exists;
   3. HangWordList.txt in the folder that holds the program file.
 A list has one word per line, or words separated by commas; only entries
-of 1 to 12 letters a to z or A to Z are played.  With --word-list the game
+of 1 to )";
+constexpr const char* helpClosingAfterLength = R"( letters a to z or A to Z are played.  With --word-list the game
 plays that list whole, whatever level was chosen in the Words menu.
 
 The game records every finished game in $XDG_DATA_HOME/hang-pindle/games.tsv
@@ -40,8 +43,8 @@ The game records every finished game in $XDG_DATA_HOME/hang-pindle/games.tsv
 empty), one line of seven tab-separated fields: ended, level, word,
 outcome, wrong guesses, hints used and topic; the word of the day's line
 adds the day it began on.  A record begun before topics keeps its lines of
-six fields, read as of any topic.  --statistics tells
-what it holds, and names the topic chosen unless it is any.
+six fields, read as of any topic.  --statistics tells what it holds; with a
+topic other than any, of that topic's games alone, which it names.
 
 Exit status:
   0  the game ended, --check-words found a list the game can play, or
@@ -55,8 +58,8 @@ The manual page hang-pindle(6) tells more.
 
 std::string versionText()
 {
-    return std::string(programName) + " (Hang Pindle) " + game::versionText + "\n"
-        "Copyright (C) 2026 The Hang Pindle authors.\n"
+    return std::string(programName) + " (" + game::gameName + ") " + game::versionText + "\n"
+        "Copyright (C) 2026 The " + game::gameName + " authors.\n"
         "License MIT: the copyright file installed with the game holds its text.\n"
         "This is free software: you are free to change and redistribute it.\n"
         "There is NO WARRANTY, to the extent permitted by law.\n";
@@ -86,7 +89,7 @@ constexpr std::array<KnownOption, 9> options{{
      "since), for this run, without saving the choice; with --statistics, tell that level's figures."},
     {Option::Topic, "topic", 0, "TOPIC",
      "Play only words of TOPIC for this run, without saving the choice: animals, food, plants, body, people, "
-     "places, things, actions, or any; with --statistics, name it beside the level's figures."},
+     "places, things, actions, or any; with --statistics, count only its games."},
     {Option::Daily, "daily", 0, nullptr,
      "Play the word of the day first, once a day, then go on as the other options say."},
     {Option::Statistics, "statistics", 0, nullptr,
@@ -217,7 +220,7 @@ std::string helpText()
     // object; this one names the command a player types.
     const QString optionsText = parser.helpText();
     return std::string("Usage: ") + programName + " [OPTION]...\n"
-        + bytesOf(optionsText.mid(optionsText.indexOf(QLatin1Char('\n')) + 1)) + helpClosing;
+        + bytesOf(optionsText.mid(optionsText.indexOf(QLatin1Char('\n')) + 1)) + helpClosingBeforeLength + std::to_string(game::maxWordLength) + helpClosingAfterLength;
 }
 
 }  // namespace

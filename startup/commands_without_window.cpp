@@ -40,13 +40,13 @@ int showStatistics(game::Level level, game::Topic topic)
 {
     const std::filesystem::path file = record::recordPath();
     std::string whyNot;
-    std::optional<record::Statistics> statistics = record::readStatistics(file, level, &whyNot, words::localToday());
+    std::optional<record::Statistics> statistics =
+        record::readStatistics(file, level, topic, &whyNot, words::localToday());
     if (!statistics) {
         std::cerr << programName << ": cannot read the record of play \"" << file.native() << "\": " << whyNot
                   << '\n';
         return 2;
     }
-    statistics->topic = topic;
     std::cout << "Record of play: " << file.native() << '\n'
               << record::statisticsText(*statistics, level) << std::flush;
     return 0;

@@ -1,5 +1,6 @@
 #include "startup/splash_window.h"
 
+#include "game/version.h"
 #include "ui/svg_picture.h"
 #include "ui/toolkit.h"
 #include "ui/twips.h"
@@ -46,7 +47,7 @@ constexpr int borderWidth = 5;  // pixels
 
 const QColor magenta{0xFF, 0x00, 0xFF};
 
-const QString titleText = QStringLiteral("Hang Pindle");
+const QString titleText = QString::fromLatin1(game::gameName);
 constexpr int titlePointSize = 30;
 
 // The black frame around the window, drawn above every other control.

@@ -2,24 +2,19 @@
 
 #include "files/regular_file.h"
 #include "files/player_folder.h"
+#include "words/word_list.h"
 
 #include <cstdlib>
 #include <sys/stat.h>
 
 namespace startup {
 
-namespace {
-
-constexpr const char* ownListName = "/HangWordList.txt";
-
-}  // namespace
-
 std::string ownWordListPath(const char* xdgDataHome, const char* home)
 {
     std::string folder = files::playerDataFolder(xdgDataHome, home);
     if (folder.empty())
         return folder;
-    return folder + ownListName;
+    return folder + "/" + std::string(words::wordListFileName);
 }
 
 std::string ownWordListPath()

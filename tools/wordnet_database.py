@@ -53,6 +53,10 @@ class Synset:
     part_of_speech: str
     words: list  # as the data file spells them, capitals kept, '_' between words
     pointers: list = field(default_factory=list)
+    lexicographer_file: int = 0  # lex_filenum: its number in lexnames(5)
+    lex_ids: list = field(default_factory=list)  # each word's lex_id, as its sense key holds it
+    gloss: str = ""
+    is_satellite: bool = False  # an adjective satellite, ss_type "s"
 
     @property
     def lemmas(self):
@@ -68,18 +72,20 @@ def data_lines(path):
 
 
 def parse_synset(line):
-    fields = line.split(" | ", 1)[0].split()
+    head, _, gloss = line.partition(" | ")
+    fields = head.split()
     part_of_speech = "a" if fields[2] == "s" else fields[2]
     word_count = int(fields[3], 16)
     # An adjective's word may carry its syntactic marker, as in "galore(ip)".
     words = [re.sub(r"\(.*\)$", "", fields[4 + 2 * i]) for i in range(word_count)]
+    lex_ids = [int(fields[5 + 2 * i], 16) for i in range(word_count)]
     at = 4 + 2 * word_count
     pointers = []
     for i in range(int(fields[at])):
         symbol, offset, pos, source_target = fields[at + 1 + 4 * i: at + 5 + 4 * i]
         pointers.append(Pointer(symbol, offset, "a" if pos == "s" else pos,
                                 int(source_target[:2], 16), int(source_target[2:], 16)))
-    return Synset(fields[0], part_of_speech, words, pointers)
+    return Synset(fields[0], part_of_speech, words, pointers, int(fields[1]), lex_ids, gloss.strip(), fields[2] == "s")
 
 
 class WordNet:
@@ -131,6 +137,22 @@ class WordNet:
         return [(letter, number, self.synsets[(letter, offset)])
                 for letter in parts_of_speech
                 for number, offset in enumerate(self.senses[letter].get(word, ()), 1)]
+
+    def sense_key(self, synset, word):
+        """The sense key (senseidx(5)) of the lemma in the synset:
+        lemma%ss_type:lex_filenum:lex_id:head_word:head_id, the head only for
+        an adjective satellite (the first word of its head synset, by the
+        similar-to pointer "&")."""
+        index = synset.lemmas.index(word)
+        ss_type = "5" if synset.is_satellite else {"n": "1", "v": "2", "a": "3", "r": "4"}[synset.part_of_speech]
+        head = ":"
+        if synset.is_satellite:
+            for pointer in synset.pointers:
+                target = self.synsets.get((pointer.part_of_speech, pointer.offset))
+                if pointer.symbol == "&" and target and not target.is_satellite:
+                    head = f"{target.lemmas[0]}:{target.lex_ids[0]:02d}"
+                    break
+        return f"{word}%{ss_type}:{synset.lexicographer_file:02d}:{synset.lex_ids[index]:02d}:{head}"
 
     def tag_count(self, word, part_of_speech, number):
         return self.tag_counts.get((word, part_of_speech, number), 0)

@@ -4,17 +4,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColor>
-#include <QFont>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
-#include <QLine>
 #include <QList>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
-#include <QPalette>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -32,98 +28,20 @@
 #include <utility>
 
 #include "game/messages.h"
-#include "game/slot_row.h"
 #include "ui/friend_word_box.h"
+#include "ui/gallows_board.h"
 #include "ui/guess_field.h"
 #include "ui/main_window_layout.h"
-#include "ui/outlined_label.h"
+#include "ui/main_window_look.h"
 #include "ui/statistics_box.h"
 #include "ui/svg_picture.h"
 #include "ui/toolkit.h"
-#include "ui/twips.h"
 
 namespace ui {
 
 namespace {
 
-const QColor green(0x00, 0xFF, 0x00);
-const QColor lightGrey(0xC0, 0xC0, 0xC0);
-const QColor white(0xFF, 0xFF, 0xFF);
-
-// The window's texts are set in the game's face (prepareApplication() names
-// its stand-in).  Sizes are in pixels (9.75 pt and 8.25 pt at 96 dots per
-// inch) so that the text fits its fixed boxes whatever the desktop's dots per inch.
-enum class FontSize { Large = 13, Small = 11 };
-
-QFont windowFont(FontSize size, bool bold)
-{
-    QFont font(gameFace());
-    font.setPixelSize(static_cast<int>(size));
-    font.setBold(bold);
-    return font;
-}
-
-void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-struct LabelLook {
-    FontSize size;
-    bool bold;
-    Qt::Alignment alignment;
-};
-
-// A transparent label in green with a thin dark outline, readable over the
-// flames, keeping its box whatever its text.
-QLabel* greenLabel(QWidget* parent, const char* name, const QString& text, const QRect& box, LabelLook look)
-{
-    auto* label = new OutlinedLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(box);
-    label->setFont(windowFont(look.size, look.bold));
-    label->setAlignment(look.alignment | Qt::AlignTop);
-    setColour(label, QPalette::WindowText, green);
-    return label;
-}
-
-QWidget* gallowsLine(QWidget* parent, const char* name, const QRect& box)
-{
-    auto* line = new QWidget(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setGeometry(box);
-    line->setAutoFillBackground(true);
-    setColour(line, QPalette::Window, green);
-    return line;
-}
-
-// Screen-reader texts.  A picture's name says what it shows; the counts say
-// where the game stands, as a sighted player reads it off the window.
-constexpr std::array<const char*, game::bodyPartCount> bodyPartNames = {
-    "Pindle's head", "Pindle's body", "Pindle's arm on the left",
-    "Pindle's arm on the right", "Pindle's leg on the left", "Pindle's leg on the right",
-};
-
-QString slotName(int position, int shownCount, const QString& letter)
-{
-    const QString what = letter.isEmpty() ? QStringLiteral("not yet guessed") : letter;
-    return QStringLiteral("Letter %1 of %2, %3").arg(position).arg(shownCount).arg(what);
-}
-
-// The list's caption is its letters, each followed by a blank, or one blank.
-QString guessedLettersName(const QString& caption)
-{
-    const QString letters = caption.simplified();
-    return QStringLiteral("Guessed: ") + (letters.isEmpty() ? QStringLiteral("none") : letters);
-}
-
-QString bodyPartsName(int shownCount)
-{
-    return QStringLiteral("%1 of %2 body parts shown").arg(shownCount).arg(game::bodyPartCount);
-}
+using look::FontSize;
 
 // The name of a Words menu's item, from its key: "mnuEasy" for "easy".
 QString itemNameOfKey(std::string_view key)
@@ -131,33 +49,6 @@ QString itemNameOfKey(std::string_view key)
     QString name = qText(key);
     name[0] = name[0].toUpper();
     return QStringLiteral("mnu") + name;
-}
-
-// Each change is an event a screen reader may speak: only real ones are made.
-void showText(QLabel* label, const QString& text)
-{
-    if (label->text() != text)
-        label->setText(text);
-}
-
-// Precondition: the control was shown or hidden once on purpose; a child
-// left alone shows with its parent whatever isHidden() says before.
-void showIf(QWidget* control, bool shown)
-{
-    if (control->isHidden() == shown)
-        control->setVisible(shown);
-}
-
-void nameFor(QWidget* control, const QString& name)
-{
-    if (control->accessibleName() != name)
-        control->setAccessibleName(name);
-}
-
-void describeFor(QWidget* control, const QString& description)
-{
-    if (control->accessibleDescription() != description)
-        control->setAccessibleDescription(description);
 }
 
 }  // namespace
@@ -171,86 +62,31 @@ HangPersonWindow::HangPersonWindow(session::SessionSetup setup, QWidget* parent)
     setWindowIcon(programIcon());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
-    auto* clientArea = new QWidget(this);
-    clientArea->setObjectName(QStringLiteral("clientArea"));
-    clientArea->setFixedSize(design::clientArea);
-    clientArea->setAutoFillBackground(true);
-    setColour(clientArea, QPalette::Window, lightGrey);
-    setCentralWidget(clientArea);
+    board_ = new GallowsBoard(this);
+    setCentralWidget(board_);
     // The layout holds the window at the client area's size plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    buildControls(clientArea);
+    buildControls();
     buildMenus();
 }
 
 HangPersonWindow::~HangPersonWindow() = default;
 
-// Controls are made back to front, each covering those made before it: the
-// body covers the head's lower edge, arms and legs cover the body, and the
-// field and the buttons, made last and in their Tab order, lie above all.
-void HangPersonWindow::buildControls(QWidget* clientArea)
+// The field and the buttons, made last and in their Tab order, lie above
+// everything on the board.
+void HangPersonWindow::buildControls()
 {
-    const auto makeSlot = [this, clientArea](int index) {
-        const auto at = static_cast<std::size_t>(index - 1);
-        auto* slotLabel = new QLabel(clientArea);
-        slotLabel->setObjectName(QStringLiteral("lbl1_%1").arg(index));
-        slotLabel->setTextFormat(Qt::PlainText);
-        slotLabel->setGeometry(design::lbl1.at(at));
-        slotLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
-        slotLabel->setLineWidth(1);
-        slotLabel->setAutoFillBackground(true);
-        setColour(slotLabel, QPalette::Window, white);
-        setColour(slotLabel, QPalette::WindowText, Qt::black);
-        slotLabel->setAlignment(Qt::AlignCenter);
-        slotLabel->setFont(windowFont(FontSize::Large, false));
-        slotLabel->setAccessibleDescription(QStringLiteral("A letter of the secret word"));
-        slotLabel->hide();
-        lbl1.at(at) = slotLabel;
-    };
-    const auto makeBodyPart = [this, clientArea](int index) {
-        const auto at = static_cast<std::size_t>(index - 1);
-        auto* part = new SvgPicture(QStringLiteral(":/bodypart%1.svg").arg(index), clientArea);
-        part->setObjectName(QStringLiteral("imgBodypart_%1").arg(index));
-        part->setGeometry(QRect(design::imgBodypart.at(at), part->naturalSize()));
-        part->setAlternativeText(QString::fromLatin1(bodyPartNames.at(at)));
-        part->hide();
-        imgBodypart.at(at) = part;
-    };
+    QLabel* lblGuess = look::greenLabel(board_, "lblGuess", QStringLiteral("Type your guess here:"), design::lblGuess,
+                                        {FontSize::Large, true, Qt::AlignHCenter});
+    QLabel* lblEnter = look::greenLabel(board_, "lblEnter", QStringLiteral("Just push ENTER to Submit."),
+                                        design::lblEnter, {FontSize::Small, true, Qt::AlignHCenter});
+    board_->stackCaptions(lblGuess, lblEnter);
 
-    imgFire = new SvgPicture(QStringLiteral(":/flames.svg"), clientArea);
-    imgFire->setObjectName(QStringLiteral("imgFire"));
-    imgFire->setGeometry(design::imgFire);
-    imgFire->setAlternativeText(QStringLiteral("Flames"));
-
-    greenLabel(clientArea, "lblGuess", QStringLiteral("Type your guess here:"), design::lblGuess,
-               {FontSize::Large, true, Qt::AlignHCenter});
-    makeSlot(7);
-    gallowsLine(clientArea, "linBase", design::linBase);
-    gallowsLine(clientArea, "linPole", design::linPole);
-    gallowsLine(clientArea, "linHang", design::linHang);
-    gallowsLine(clientArea, "linEnd", design::linEnd);
-    for (const int index : {1, 2, 6, 3, 4, 5})
-        makeBodyPart(index);
-    for (int index = 1; index <= 6; ++index)
-        makeSlot(index);
-
-    lblWrong = greenLabel(clientArea, "lblWrong", QString(), design::lblWrong, {FontSize::Large, false, Qt::AlignLeft});
-    lblWrong->setWordWrap(true);
-    lblWrong->setAccessibleDescription(QStringLiteral("The letters guessed in this game, in alphabetical order"));
-    greenLabel(clientArea, "lblWrongGuess", QStringLiteral("Guesses:"), design::lblWrongGuess,
-               {FontSize::Large, true, Qt::AlignLeft});
-    for (int index = 8; index <= game::slotCount; ++index)
-        makeSlot(index);
-    greenLabel(clientArea, "lblEnter", QStringLiteral("Just push ENTER to Submit."), design::lblEnter,
-               {FontSize::Small, true, Qt::AlignHCenter});
-    lblParts = greenLabel(clientArea, "lblParts", QStringLiteral("You only get 6 wrong guesses..."), design::lblParts,
-                          {FontSize::Small, true, Qt::AlignHCenter});
-
-    txtGuess = new GuessField(clientArea);
+    txtGuess = new GuessField(board_);
     txtGuess->setObjectName(QStringLiteral("txtGuess"));
     txtGuess->setGeometry(design::txtGuess);
-    txtGuess->setFont(windowFont(FontSize::Large, false));
+    txtGuess->setFont(look::windowFont(FontSize::Large, false));
     txtGuess->setMaxLength(1);
     txtGuess->setAlignment(Qt::AlignCenter);
     txtGuess->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -259,12 +95,12 @@ void HangPersonWindow::buildControls(QWidget* clientArea)
 
     // Outside a dialog there is no default button: Enter in the field is
     // wired to cmdSubmit, and a focused button takes Enter as auto-default.
-    const auto commandButton = [clientArea](const char* name, const QString& caption, const QRect& box,
-                                            const QString& description) {
-        auto* button = new QPushButton(caption, clientArea);
+    const auto commandButton = [this](const char* name, const QString& caption, const QRect& box,
+                                      const QString& description) {
+        auto* button = new QPushButton(caption, board_);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(box);
-        button->setFont(windowFont(FontSize::Small, false));
+        button->setFont(look::windowFont(FontSize::Small, false));
         button->setAutoDefault(true);
         button->setAccessibleDescription(description);
         return button;
@@ -306,6 +142,10 @@ void HangPersonWindow::buildMenus()
              &HangPersonWindow::mnuStatistics_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuLine"));
     menuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"), Qt::Key_X, &HangPersonWindow::mnuExit_Click);
+    // Ctrl+Q ends the program as on every Linux desktop; the menu shows Ctrl+X, the game's own.
+    QAction* mnuExit = mnuFile->actions().constLast();
+    mnuExit->setShortcuts({mnuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    shortcuts.append(mnuExit->shortcuts().constLast());
 
     // The words a game is drawn from: one level at a time, the one in play checked.
     QMenu* mnuWords = menuBar()->addMenu(QStringLiteral("&Words"));
@@ -365,12 +205,12 @@ void HangPersonWindow::buildMenus()
 
 QLabel* HangPersonWindow::slot(int index) const
 {
-    return lbl1.at(static_cast<std::size_t>(index - 1));
+    return board_->slot(index);
 }
 
 QWidget* HangPersonWindow::bodyPart(int index) const
 {
-    return imgBodypart.at(static_cast<std::size_t>(index - 1));
+    return board_->bodyPart(index);
 }
 
 bool HangPersonWindow::Form_Load()
@@ -380,7 +220,7 @@ bool HangPersonWindow::Form_Load()
     // the first paint: with a long list the player waits for the longer of
     // the two, not for both.
     auto loading = std::async(std::launch::async, [this] { return session_.load(); });
-    imgFire->prepare();
+    board_->prepareFlames();
     const session::Reply loaded = loading.get();
     if (loaded.next != session::Next::NewGame)
         return follow(loaded);
@@ -410,40 +250,15 @@ void HangPersonWindow::GetWord()
 
 void HangPersonWindow::Center()
 {
-    const game::SlotRow row = game::centerSlots(game().wordLength());
-    for (std::size_t at = 0; at < lbl1.size(); ++at)
-        lbl1.at(at)->move(twips::point(static_cast<int>(row.leftTwips.at(at)), game::slotTopTwips));
+    board_->centerSlots(game().wordLength());
     session_.Center();
     showGame();
 }
 
 void HangPersonWindow::showGame()
 {
-    const game::Game& shown = game();
-    const int shownSlots = session_.wordOnView() ? shown.wordLength() : 0;
-    for (int position = 1; position <= game::slotCount; ++position) {
-        QLabel* slotLabel = slot(position);
-        const char letter = shown.revealedLetter(position);
-        const QString text = letter == '\0' ? QString() : QString(QChar::fromLatin1(letter));
-        const bool onView = position <= shownSlots;
-        showText(slotLabel, text);
-        showIf(slotLabel, onView);
-        // Hidden slots go nameless: a reader that ignores their state says nothing.
-        nameFor(slotLabel, onView ? slotName(position, shownSlots, text) : QString());
-    }
-
-    const QString caption = QString::fromStdString(shown.guessedLettersCaption());
-    showText(lblWrong, caption);
-    nameFor(lblWrong, guessedLettersName(caption));
-
-    const int partsShown = shown.partsShown();
-    const QString partsName = bodyPartsName(partsShown);
-    for (int index = 1; index <= game::bodyPartCount; ++index) {
-        showIf(bodyPart(index), index <= partsShown);
-        describeFor(bodyPart(index), partsName);
-    }
-    describeFor(lblParts, partsName);
-    describeFor(this, qText(session_.description()));
+    board_->showGame(game(), session_.wordOnView());
+    look::describeFor(this, qText(session_.description()));
     showChoices();
 }
 
@@ -457,7 +272,7 @@ void HangPersonWindow::showChoices()
     const bool none = session_.missedWordCount() == std::size_t{0};
     missed->setEnabled(!none);
     missed->setToolTip(none ? QStringLiteral("You have found every word you lost or gave up on: none is left to play")
-                            : QString());
+                            : QStringLiteral("Plays every word you missed, whatever the topic"));
 }
 
 bool HangPersonWindow::follow(const session::Reply& reply)

@@ -12,18 +12,16 @@ class QLabel;
 
 namespace ui {
 
+class GallowsBoard;
 class GuessField;
-class SvgPicture;
 
-// The game's main window, frmHangPerson: the gallows, Pindle's six body
-// parts, the twelve letter slots lbl1(1..12), the guessed letters, the entry
-// field with its two buttons and the File and Help menus, over a picture of
-// flames.  The window only shows a session::Session: every handler asks the
-// session, lets showGame() bring all the controls up to date and shows the
-// boxes the session answers with.
+// The game's main window, frmHangPerson: the board (gallows_board.h) with
+// the entry field, its two buttons and their captions laid on it, and the
+// File and Help menus.  The window only shows a session::Session: every
+// handler asks the session, lets showGame() bring all the controls up to
+// date and shows the boxes the session answers with.
 //
-// Controls are children whose objectName is their name; the slots are
-// "lbl1_1" to "lbl1_12" and the body parts "imgBodypart_1" to "imgBodypart_6".
+// Controls are children whose objectName is their name, as on the board.
 class HangPersonWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -63,13 +61,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls(QWidget* clientArea);
+    void buildControls();
     void buildMenus();
 
-    // Makes every control that shows the game show game(): the slots' letters
-    // and which of them show, the guessed letters, the body parts, and what
-    // screen readers hear of each.  Only what differs is changed, since a
-    // screen reader speaks every change.  Precondition: a word is drawn.
+    // Makes every control that shows the game show game(): the board, the
+    // choices in the menus and what screen readers hear of the window.  Only
+    // what differs is changed, since a screen reader speaks every change.
+    // Precondition: a word is drawn.
     void showGame();
 
     // Shows the reply's boxes in order and carries out what follows them.
@@ -109,12 +107,8 @@ private:
 
     session::Session session_;
 
+    GallowsBoard* board_ = nullptr;
     GuessField* txtGuess = nullptr;
-    QLabel* lblWrong = nullptr;
-    QLabel* lblParts = nullptr;
-    SvgPicture* imgFire = nullptr;
-    std::array<QLabel*, game::slotCount> lbl1{};               // lbl1[0] is slot 1
-    std::array<SvgPicture*, game::bodyPartCount> imgBodypart{};  // imgBodypart[0] is part 1
     std::array<QAction*, game::allLevels.size()> levelItems_{};    // in the order of allLevels
     std::array<QAction*, game::allTopics.size()> topicItems_{};    // in the order of allTopics
 };

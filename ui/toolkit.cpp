@@ -23,6 +23,7 @@
 
 #include "game/version.h"
 #include "ui/box_layout.h"
+#include "ui/picture_font.h"
 #include "ui/svg_picture.h"
 
 namespace ui {
@@ -172,6 +173,10 @@ void offerCopy(QMessageBox& box, const QString& text)
                      [text] { QGuiApplication::clipboard()->setText(text); });
 }
 
+// A picture hint's picture stands where the icon would, large enough to
+// make out at a glance: an inch at 96 dots per inch.
+constexpr int pictureSide = 96;
+
 game::Answer showRealMessage(const game::Message& message)
 {
     const bool asksYesOrNo = game::messages::asksYesOrNo(message);
@@ -183,6 +188,8 @@ game::Answer showRealMessage(const game::Message& message)
     if (auto* promptLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         promptLabel->setAccessibleName(spoken);
     box.setIcon(iconFor(message.style));
+    if (!message.picture.empty())
+        box.setIconPixmap(picturePixmap(message.picture, pictureSide, box.devicePixelRatio()));
     if (!message.details.empty())
         offerDetails(box, QString::fromStdString(message.details));
     if (!message.copyText.empty())
@@ -212,7 +219,7 @@ game::Answer showRealMessage(const game::Message& message)
 
 void prepareApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("Hang Pindle"));
+    QApplication::setApplicationName(QString::fromLatin1(game::gameName));
     QApplication::setApplicationVersion(QString::fromLatin1(game::versionText));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(game::appId));
     QFont::insertSubstitution(gameFace(), QStringLiteral("Liberation Sans"));
@@ -225,7 +232,7 @@ QString gameFace()
 
 QString gameTitle()
 {
-    return QStringLiteral(" Tolly's Hang Pindle");
+    return QStringLiteral(" Tolly's ") + QString::fromLatin1(game::gameName);
 }
 
 game::Answer ShowMessage(const game::Message& message)

@@ -17,7 +17,8 @@ namespace ui {
 // has no icon and answers only Yes or No as pressed: Esc and the close button
 // choose nothing and leave it open; Enter presses Yes, or No in a
 // YesNoDefaultNo box.  CR LF in the prompt breaks the line, and nothing else
-// does.
+// does.  A box with a picture draws it large in its icon's place, and
+// screen readers hear its prompt.
 game::Answer ShowMessage(const game::Message& message);
 
 // Ends the program with exitStatus: every window goes off the screen at once

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 namespace words {
 
@@ -41,6 +42,14 @@ std::size_t drawnPosition(float r, std::size_t wordCount) noexcept
     if (!(scaled >= 0.0))
         return 1;
     return std::min(static_cast<std::size_t>(scaled) + 1, wordCount);
+}
+
+void shuffle(std::span<std::size_t> items, RandomSource& random)
+{
+    for (std::size_t last = items.size(); last > 1; --last) {
+        const std::size_t picked = drawnPosition(random.nextUnit(), last) - 1;
+        std::swap(items[last - 1], items[picked]);
+    }
 }
 
 std::string drawWord(const WordList& list, RandomSource& random)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 
 #include "words/word_list.h"
@@ -36,6 +37,10 @@ float secondsSinceLocalMidnight();
 // more from a faulty source still gives the last entry rather than none.
 // Precondition: wordCount >= 1.
 std::size_t drawnPosition(float r, std::size_t wordCount) noexcept;
+
+// Puts items in an order drawn by the random source (Fisher and Yates): each
+// order equally likely, as the source's draws are uniform.
+void shuffle(std::span<std::size_t> items, RandomSource& random);
 
 // Draws one entry at random and returns it upper-cased.
 // Precondition: !list.empty().

@@ -13,6 +13,10 @@
 
 namespace words {
 
+// The name of the word list the game plays when none is named: beside the
+// program file, and the player's own in the player's data folder.
+inline constexpr std::string_view wordListFileName = "HangWordList.txt";
+
 // The list keeps at most this many entries; reading stops at the last of them.
 inline constexpr std::size_t wordListCapacity = 499'999;
 

@@ -257,7 +257,10 @@ std::string_view describe(RefusalReason reason)
 {
     switch (reason) {
     case RefusalReason::Empty: return "empty";
-    case RefusalReason::TooLong: return "longer than 12 letters";
+    case RefusalReason::TooLong: {
+        static const std::string tooLong = "longer than " + std::to_string(game::maxWordLength) + " letters";
+        return tooLong;
+    }
     case RefusalReason::NotALetter: return "a character other than a to z or A to Z";
     }
     return "refused";
@@ -343,7 +346,9 @@ std::string formatHintLines(const WordList& list, const HintLookup& hintsFor)
 std::string hintLinesOf(const std::filesystem::path& file)
 {
     const WordListRead read = readWordList(file);
-    dictionary::Dictionary database;
+    // A list's words read most of the database: reading each file whole
+    // once costs far less than a few dozen small reads per word.
+    dictionary::Dictionary database(dictionary::databaseFolder(), dictionary::Keep::WholeFiles);
     return formatHintLines(read.words, [&database](std::string_view word) { return database.hintsFor(word); });
 }
 

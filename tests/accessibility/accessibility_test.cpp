@@ -250,6 +250,8 @@ TEST(BoxScreenReader, AnnouncesTitleAndThePlainPrompt)
         {game::messages::rules(), "The object of Hang Pindle is to guess a chosen word by guessing individual letters"},
         {game::messages::playAgain(), "Do you want to play again?"},
         {game::messages::noWords(), "Word list is empty"},
+        // The picture is read as what kind of thing the word is, never by the emoji's name.
+        {game::messages::pictureHint("\U0001F418", "It is an animal."), "It is an animal."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.title);
@@ -266,6 +268,14 @@ TEST(BoxScreenReader, AnnouncesTitleAndThePlainPrompt)
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(accessible(label)->text(QAccessible::Name), expected);
             EXPECT_FALSE(expected.contains(QChar::Nbsp));
+            for (QWidget* part : box->findChildren<QWidget*>()) {
+                for (const QAccessible::Text text : {QAccessible::Name, QAccessible::Description}) {
+                    const QString heard = accessible(part)->text(text);
+                    EXPECT_FALSE(heard.contains(QStringLiteral("\U0001F418"))) << heard.toStdString();
+                    EXPECT_FALSE(heard.contains(QStringLiteral("elephant"), Qt::CaseInsensitive))
+                        << heard.toStdString();
+                }
+            }
             box->done(0);
         });
         ui::ShowMessage(c.message);

@@ -3,7 +3,9 @@
 // a word of any list.  Each test skips itself when the database is not
 // installed.
 
+#include "dictionary/database.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/morphology.h"
 #include "tests/dictionary/wndb_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -24,7 +26,8 @@ namespace dictionary {
 // Shown when a row fails.
 void PrintTo(const Hints& hints, std::ostream* out)
 {
-    *out << "{\"" << hints.kindOfThing << "\", \"" << hints.maskedMeaning << "\", " << hints.lexicographerFile << "}";
+    *out << "{\"" << hints.kindOfThing << "\", \"" << hints.maskedMeaning << "\", " << hints.lexicographerFile
+         << ", \"" << hints.picture << "\"}";
 }
 }  // namespace dictionary
 
@@ -166,7 +169,23 @@ INSTANTIATE_TEST_SUITE_P(
         InstalledHintsCase{"Animal", "geese",
                            {"It is an animal.",
                             "web-footed long-necked typically gregarious migratory aquatic birds usually larger and "
-                            "less aquatic than ducks", 5}},
+                            "less aquatic than ducks", 5, "\U0001FABF"}},
+        // The senses a player thinks of, by the table of senses, where the
+        // most tagged is a smuggler, "breathe noisily" and a disparaging term.
+        InstalledHintsCase{"TableSenseOverTheMostTagged", "runner",
+                           {"It is a person.", "someone who travels on foot by ____", 18}},
+        InstalledHintsCase{"TableSenseOfTheBaseForm", "pants",
+                           {"It is something made by people.",
+                            "(usually in the plural) a garment extending from the waist to the knee or ankle, "
+                            "covering each leg separately", 6}},
+        InstalledHintsCase{"TableSenseWithItsPicture", "shrimp",
+                           {"It is an animal.",
+                            "small slender-bodied chiefly marine decapod crustaceans with a long tail and single "
+                            "pair of pincers; many species are edible", 5, "\U0001F990"}},
+        InstalledHintsCase{"IllnessNotTheSign", "cancer",
+                           {"It is a state or a condition.",
+                            "any malignant growth or tumor caused by abnormal and uncontrolled cell division; it may "
+                            "spread to other parts of the body through the lymphatic system or the blood stream", 26}},
         InstalledHintsCase{"VerbOfMotion", "ran",
                            {"It is a word for an act of moving.",
                             "move fast by using one's feet, with one foot off the ground at any given time", 38}},
@@ -197,6 +216,23 @@ INSTANTIATE_TEST_SUITE_P(
         InstalledHintsCase{"TooLittleLeftInEverySense", "freely", {"It is a word that tells how, when or where.", "", 2}},
         InstalledHintsCase{"NoEntry", "qzxv", {}}),
     caseName);
+
+// Senses that WordNet marks as offensive uses, by their gloss ("disparaging
+// terms for small people") or by a usage pointer, shown nowhere.
+TEST(InstalledDictionary, NeverShowsAnOffensiveUse)
+{
+    if (!isInstalled())
+        GTEST_SKIP() << "WordNet is not installed in " << installed;
+    dictionary::Dictionary database(installed);
+    for (const char* word : {"shrimp", "runts", "peewee", "tacos", "throwaway", "mongrel"}) {
+        const std::string details = dictionary::detailsText(database.lookUp(word));
+        const dictionary::Hints hints = database.hintsFor(word);
+        for (const std::string* text : {&details, &hints.maskedMeaning}) {
+            for (const char* marked : {"disparaging", "derogatory", "ethnic slur", "offensive"})
+                EXPECT_EQ(text->find(marked), std::string::npos) << word << ": " << *text;
+        }
+    }
+}
 
 // The runs of letters a-z in either case in text.
 std::vector<std::string> wordsIn(std::string_view text)
@@ -271,13 +307,20 @@ struct Related {
     std::set<std::string> stems;
 };
 
-Related relatedTo(const std::string& secret, FormsOfWords& forms, dictionary::Dictionary& database)
+// The words that the derivation pointers of the secret's base forms lead
+// to, read from the database's links.
+Related relatedTo(const std::string& secret, FormsOfWords& forms, dictionary::Database& links)
 {
     Related related;
     related.stems = forms.of(lowerCase(secret));
     related.words = related.stems;
-    for (auto& derived : database.derivedWords(secret))
-        related.words.insert(std::move(derived));
+    dictionary::Morphology morphology(links);
+    std::vector<std::string> derived;
+    for (const auto partOfSpeech : dictionary::wndb::partsOfSpeech) {
+        for (const auto& form : morphology.candidates(lowerCase(secret), partOfSpeech))
+            links.addDerivedWords(form, partOfSpeech, derived);
+    }
+    related.words.insert(derived.begin(), derived.end());
     return related;
 }
 
@@ -319,11 +362,12 @@ TEST(HintsOfEveryListedWord, NeverShowARelatedWord)
         files[file.path().filename().string()] = support::contentOf(file.path());
     dictionary::Dictionary database(dictionary::fixture::memoryOpener(files));
     FormsOfWords forms(dictionary::fixture::memoryOpener(files));
+    dictionary::Database links(dictionary::fixture::memoryOpener(files));
     std::size_t withMeaning = 0;
     for (const auto& secret : secrets) {
         const dictionary::Hints hints = database.hintsFor(secret);
         withMeaning += hints.maskedMeaning.empty() ? 0 : 1;
-        const Related related = relatedTo(secret, forms, database);
+        const Related related = relatedTo(secret, forms, links);
         for (const std::string* hint : {&hints.kindOfThing, &hints.maskedMeaning}) {
             if (const auto leak = leakIn(*hint, related, forms))
                 FAIL() << "the hint of \"" << secret << "\" shows \"" << *leak << "\": " << *hint;

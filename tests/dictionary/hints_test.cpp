@@ -7,6 +7,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/sensitive_senses.h"
+#include "dictionary/word_tables.h"
 #include "tests/dictionary/wndb_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,7 +22,8 @@ namespace dictionary {
 // Shown when a row fails.
 void PrintTo(const Hints& hints, std::ostream* out)
 {
-    *out << "{\"" << hints.kindOfThing << "\", \"" << hints.maskedMeaning << "\", " << hints.lexicographerFile << "}";
+    *out << "{\"" << hints.kindOfThing << "\", \"" << hints.maskedMeaning << "\", " << hints.lexicographerFile
+         << ", \"" << hints.picture << "\"}";
 }
 }  // namespace dictionary
 
@@ -31,6 +33,9 @@ namespace {
 const auto caseName = [](const auto& row) { return std::string(row.param.name); };
 
 using dictionary::Hints;
+
+// The rule that holds for a word the tables of senses do not list.
+const dictionary::WordTables noTables{};
 
 const Hints geese{"It is an animal.", "a ____, ____ eater; ____ and ____ ____ a gosling", 5};
 
@@ -46,7 +51,8 @@ class HintsOf : public ::testing::TestWithParam<HintsCase> {};
 
 TEST_P(HintsOf, AreTheKindAndMaskedMeaningOfTheFirstSenseThatShowsSomething)
 {
-    dictionary::Dictionary database(dictionary::fixture::memoryOpener(dictionary::fixture::hintDatabase()));
+    dictionary::Dictionary database(dictionary::fixture::memoryOpener(dictionary::fixture::hintDatabase()),
+                                    dictionary::Keep::Windows, &noTables);
     EXPECT_EQ(database.hintsFor(GetParam().word), GetParam().expected);
 }
 
@@ -162,7 +168,8 @@ class HintedSense : public ::testing::TestWithParam<SenseCase> {};
 
 TEST_P(HintedSense, IsTheMostFrequentOneTheGameMayShowWithItsRelatedWordsMasked)
 {
-    dictionary::Dictionary database(dictionary::fixture::memoryOpener(senseDatabase(GetParam().withTagCounts)));
+    dictionary::Dictionary database(dictionary::fixture::memoryOpener(senseDatabase(GetParam().withTagCounts)),
+                                    dictionary::Keep::Windows, &noTables);
     EXPECT_EQ(database.hintsFor(GetParam().word), GetParam().expected);
 }
 
@@ -221,7 +228,8 @@ TEST(SensitiveSynsets, BuiltIntoTheLibraryAreThoseOfTheRepositorysFile)
 
 TEST(Details, NeverShowASensitiveSense)
 {
-    dictionary::Dictionary database(dictionary::fixture::memoryOpener(senseDatabase(false)));
+    dictionary::Dictionary database(dictionary::fixture::memoryOpener(senseDatabase(false)),
+                                    dictionary::Keep::Windows, &noTables);
     EXPECT_EQ(database.lookUp("tart"),
               (std::vector<dictionary::Entry>{{PartOfSpeech::Noun, "tart", {"a pastry with a fruit filling"}}}));
 }
@@ -239,7 +247,10 @@ TEST(Hints, AreReadFromTheFolderNamedByWnsearchdir)
     ::setenv("WNSEARCHDIR", folder.path().c_str(), 1);
     const Hints found = dictionary::hintsFor("geese");
     ::unsetenv("WNSEARCHDIR");
-    EXPECT_EQ(found, geese);
+    // The tables built into the library give goose this sense and its picture.
+    Hints withPicture = geese;
+    withPicture.picture = "\U0001FABF";
+    EXPECT_EQ(found, withPicture);
 }
 
 }  // namespace

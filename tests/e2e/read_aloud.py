@@ -187,13 +187,12 @@ def easy_animals_chosen_by_keys(program, screenshot=None):
         with spoken_game(desktop, program, "pindle\n") as (game, main, reader):
             desktop.keys("alt+w", "e")
             reader.wait_until("the level chosen", lambda: level_played(reader), ["Playing easy words"])
-            # The submenu opens on "Any Topic"; A moves on to "Animals", the
-            # next item whose access key is A, and Return chooses it.
+            # A, the access key of "Animals" alone, chooses it at once.
             desktop.keys("alt+w", "t")
             desktop.wait_for("the Topic submenu", lambda: reader.shown("menu item", "Animals"))
             if screenshot:
                 desktop.screenshot(screenshot)
-            desktop.keys("a", "Return")
+            desktop.keys("a")
             reader.wait_until("the topic chosen", lambda: level_played(reader), ["Playing easy animals"])
             desktop.wait_for("the topic saved", lambda: saved_setting(desktop, "topic") == "animals")
             desktop.activate(main)

@@ -161,6 +161,19 @@ TEST(GuessedLetters, SortedAndCaptionedAsGuessed)
     EXPECT_EQ(g.guessedLettersCaption(), "A E T ");
 }
 
+TEST(HiddenLetters, EachUnguessedLetterOnceInTheOrderOfItsFirstSlot)
+{
+    Game g("BANANA");
+    EXPECT_EQ(g.hiddenLetters(), "BAN");
+    g.submitGuess("Z");
+    g.submitGuess("A");
+    EXPECT_EQ(g.hiddenLetters(), "BN");
+    g.revealLetter('N');
+    EXPECT_EQ(g.hiddenLetters(), "B");
+    g.submitGuess("B");
+    EXPECT_EQ(g.hiddenLetters(), "");
+}
+
 TEST(GiveUp, EndsTheGameShowingTheWordWithTheBoardAsItWas)
 {
     Game g("APPLE");

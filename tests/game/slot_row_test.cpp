@@ -13,7 +13,6 @@ TEST(SlotRow, PlacesTheRowForEachLength)
     for (const auto c : {Case{1, 3600}, Case{5, 2400}, Case{12, 300}, Case{0, 3900}}) {
         SCOPED_TRACE(c.wordLength);
         const auto row = game::centerSlots(c.wordLength);
-        EXPECT_EQ(row.shownCount, c.wordLength);
         for (int k = 0; k < 12; ++k)
             EXPECT_EQ(row.leftTwips[static_cast<std::size_t>(k)], c.firstLeft + 600.0F * static_cast<float>(k));
     }

@@ -27,8 +27,8 @@ TEST(TopicTest, EveryKeyNamesItsOwnTopicAndNothingElseIsAKey)
 TEST(TopicTest, CaptionsAreTheMenusInItsOrder)
 {
     const std::array<std::string_view, 9> captions = {
-        "&Any Topic", "&Animals", "&Food and Drink", "&Plants", "The &Body",
-        "&People",    "&Places",  "&Things People Make", "&Actions"};
+        "A&ny Topic", "&Animals", "&Food and Drink", "P&lants", "The &Body",
+        "&People",    "Pla&ces",  "&Things People Make", "Act&ions"};
     ASSERT_EQ(game::allTopics.size(), captions.size());
     for (std::size_t item = 0; item < captions.size(); ++item)
         EXPECT_EQ(game::allTopics[item].caption, captions[item]);

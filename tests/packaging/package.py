@@ -60,7 +60,7 @@ REQUIRED_DEPENDENCIES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "li
 
 # The dictionary the boxes explain the word from, and the Wayland window
 # system that makes the game a native client on a Wayland desktop.
-RECOMMENDED = ("wordnet-base", "qt6-wayland")
+RECOMMENDED = ("wordnet-base", "qt6-wayland", "fonts-noto-color-emoji")
 
 
 def run(*command, cwd=None):

@@ -124,7 +124,8 @@ TEST(ReadStatistics, OfAMissingRecordAreEmpty)
 {
     const support::TempFolder folder;
     std::string why = "untouched";
-    const auto statistics = record::readStatistics(folder.path() / "games.tsv", game::Level::Easy, &why);
+    const auto statistics =
+        record::readStatistics(folder.path() / "games.tsv", game::Level::Easy, game::Topic::Any, &why);
     ASSERT_TRUE(statistics.has_value());
     EXPECT_EQ(*statistics, record::Statistics{});
     EXPECT_EQ(why, "untouched");
@@ -135,7 +136,8 @@ TEST(ReadStatistics, SaysWhyAFolderCannotBeRead)
     const support::TempFolder folder;
     fs::create_directory(folder.path() / "games.tsv");
     std::string why;
-    EXPECT_FALSE(record::readStatistics(folder.path() / "games.tsv", game::Level::Easy, &why).has_value());
+    EXPECT_FALSE(
+        record::readStatistics(folder.path() / "games.tsv", game::Level::Easy, game::Topic::Any, &why).has_value());
     EXPECT_EQ(why, "Is a directory");
 }
 

@@ -188,19 +188,29 @@ INSTANTIATE_TEST_SUITE_P(
                        game::Level::Easy, {}, figures(1, 12, 0, 1, 1, {1, 0, 0, 0, 0, 0}),
                        once({"L", "K", "J", "I", "H", "G", "F", "E", "D", "C"}), 0},
         // Each word once, where its newest miss puts it, with how many times
-        // it was missed in the whole record, in any case of letters.
+        // it was missed in the whole record, in any case of letters; a word
+        // found since is no longer one not found, and makes room for an older one.
         StatisticsCase{"a_word_missed_again_is_shown_once_with_its_count",
                        [] {
                            std::string text = header() + line("all", "APPLE", "lost", 6);
                            for (const char* word : {"B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "Apple"})
                                text += line("all", word, "gave-up", 0);
-                           return text + line("all", "K", "lost", 6) + line("all", "K", "won", 0);
+                           return text + line("all", "K", "lost", 6) + line("all", "k", "won", 0);
                        }(),
                        game::Level::All, figures(1, 2, 11, 1, 1, {1, 0, 0, 0, 0, 0}),
                        figures(1, 2, 11, 1, 1, {1, 0, 0, 0, 0, 0}),
-                       {{"K", 2}, {"Apple", 2}, {"J", 1}, {"I", 1}, {"H", 1}, {"G", 1}, {"F", 1}, {"E", 1},
-                        {"D", 1}, {"C", 1}},
-                       0}),
+                       {{"Apple", 2}, {"J", 1}, {"I", 1}, {"H", 1}, {"G", 1}, {"F", 1}, {"E", 1}, {"D", 1},
+                        {"C", 1}, {"B", 1}},
+                       0},
+        // Found from Words You Missed, at another level and topic, a word
+        // leaves the words not found; missed again, it comes back with every
+        // miss counted.
+        StatisticsCase{"a_word_found_leaves_until_missed_again",
+                       header() + line("easy", "PEAR", "lost", 6, "food") + line("easy", "PLUM", "gave-up", 0, "food")
+                           + line("missed", "pear", "won", 0) + line("missed", "PLUM", "won", 1)
+                           + line("hard", "PLUM", "lost", 6),
+                       game::Level::Missed, figures(2, 0, 0, 2, 2, {1, 1, 0, 0, 0, 0}),
+                       figures(2, 2, 1, 0, 2, {1, 1, 0, 0, 0, 0}), {{"PLUM", 2}}, 0}),
     [](const testing::TestParamInfo<StatisticsCase>& row) { return std::string(row.param.name); });
 
 struct ShareCase {
@@ -330,6 +340,11 @@ TEST(Days, TodaysGameIsTheFirstOfToday)
     EXPECT_EQ(statistics.unreadableLines, 0U) << "a record begun before topics takes the day's lines";
     EXPECT_FALSE(record::statisticsOf(record, game::Level::Easy, game::Topic::Any, 2026y / December / 21)
                      .todaysGame.has_value());
+    // A day's game is of no topic: a topic's figures leave it out, but it is played whatever the topic.
+    const Statistics ofAnimals =
+        record::statisticsOf(record, game::Level::Easy, game::Topic::Animals, 2026y / December / 20);
+    EXPECT_EQ(ofAnimals.todaysGame, statistics.todaysGame);
+    EXPECT_EQ(ofAnimals.days, record::DayFigures{});
 }
 
 // A level's current streak leaves out the games of other levels between its
@@ -347,17 +362,35 @@ TEST(StatisticsText, SaysWhoseWinsAStreakCounts)
     }
 }
 
-// The topic is shown, while the figures stay the level's.
-TEST(StatisticsText, NamesTheTopicWhenOneIsChosen)
+// With a topic, only its games count, as their topic field says (a record
+// begun before topics holds games of any topic), and the topic is named;
+// without one every game counts.  A word found under another topic is found.
+TEST(StatisticsText, CountOnlyTheChosenTopicsGamesAndNameIt)
 {
-    const std::string record = header() + line("easy", "OTTER", "won", 1, "animals") + line("easy", "PEAR", "won", 1);
+    const std::string record = sixFieldHeader() + sixFieldLine("easy", "TIGER", "lost", 6)
+        + line("easy", "OTTER", "won", 1, "animals") + line("easy", "HORSE", "lost", 6, "animals")
+        + line("hard", "ZEBRA", "gave-up", 2, "animals") + line("easy", "BREAD", "won", 0, "food")
+        + line("easy", "HONEY", "lost", 6, "food") + line("all", "zebra", "won", 3, "any");
     const Statistics any = record::statisticsOf(record, game::Level::Easy);
+    EXPECT_EQ(any.forLevel, figures(2, 3, 0, 0, 1, {1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(any.allLevels, figures(3, 3, 1, 1, 1, {1, 1, 0, 1, 0, 0}));
+    EXPECT_EQ(any.lastMissedWords, once({"HONEY", "HORSE", "TIGER"}));
+    EXPECT_TRUE(record::statisticsText(any, game::Level::Easy).starts_with("Easy Words\n"));
+
     const Statistics animals = record::statisticsOf(record, game::Level::Easy, game::Topic::Animals);
     EXPECT_EQ(animals.topic, game::Topic::Animals);
-    EXPECT_EQ(animals.forLevel, any.forLevel);
-    EXPECT_EQ(record::statisticsText(animals, game::Level::Easy),
-              "Topic: Animals\n" + record::statisticsText(any, game::Level::Easy));
-    EXPECT_TRUE(record::statisticsText(any, game::Level::Easy).starts_with("Easy Words\n"));
+    EXPECT_EQ(animals.forLevel, figures(1, 1, 0, 0, 1, {0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(animals.allLevels, figures(1, 1, 1, 0, 1, {0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(animals.lastMissedWords, once({"HORSE"}));
+    const std::string text = record::statisticsText(animals, game::Level::Easy);
+    EXPECT_TRUE(text.starts_with("Topic: Animals\nEasy Words\n  Played: 2\n  Won: 1\n")) << text;
+    EXPECT_TRUE(text.ends_with("\nLast words not found: HORSE\n")) << text;
+
+    const Statistics food = record::statisticsOf(record, game::Level::Easy, game::Topic::Food);
+    EXPECT_EQ(food.forLevel, figures(1, 1, 0, 0, 1, {1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(food.allLevels, food.forLevel);
+    EXPECT_EQ(food.lastMissedWords, once({"HONEY"}));
+    EXPECT_EQ(record::statisticsOf(record, game::Level::Easy, game::Topic::Plants).allLevels, Figures{});
 }
 
 TEST(StatisticsText, CountsInTheRightNumber)

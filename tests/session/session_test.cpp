@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -314,7 +315,10 @@ TEST(BuiltInLevels, DrawTheirOwnWordsWithoutAFixture)
 struct HintRow {
     const char* name;
     dictionary::Hints fromDictionary;
-    std::vector<std::string> prompts;  // of the hints asked, in order, until one more would hang Pindle
+    // Of the hints asked, in order, until one more would hang Pindle; a
+    // picture's prompt after the picture in brackets.
+    std::vector<std::string> prompts;
+    bool windowDrawsPictures = true;
 };
 
 void PrintTo(const HintRow& row, std::ostream* out)
@@ -337,6 +341,11 @@ protected:
                 return *fromDictionary;
             })
                                        : session::HintLookup(),
+            .canShowPicture = [this, fromDictionary](std::string_view picture) {
+                ++pictureChecks;
+                EXPECT_EQ(picture, fromDictionary ? fromDictionary->picture : "");
+                return windowDrawsPictures;
+            },
         });
         ASSERT_EQ(session->load().next, Next::NewGame);
         session->GetWord();
@@ -344,32 +353,38 @@ protected:
     }
 
     int lookUps = 0;
+    int pictureChecks = 0;
+    bool windowDrawsPictures = true;
 };
 
 TEST_P(Hints, ComeInOrderEachCostingABodyPartAndNeverHangPindle)
 {
     // Every draw says 0: a letter hint gives the first letter still hidden.
+    windowDrawsPictures = GetParam().windowDrawsPictures;
     startWith("goose\n", GetParam().fromDictionary, {0.0F});
     EXPECT_EQ(lookUps, 0) << "nothing is looked up before a hint is asked";
+    EXPECT_EQ(pictureChecks, 0) << "no font is looked at before a hint is asked";
 
     std::vector<std::string> prompts;
     for (int part = 1; part <= 5; ++part) {
         const session::Reply reply = session->hint();
         ASSERT_FALSE(reply.boxes.empty());
-        EXPECT_EQ(reply.boxes.at(0).title, "Hint");
-        EXPECT_EQ(reply.boxes.at(0).style, game::MessageStyle::Information);
+        const game::Message& hint = reply.boxes.at(0);
+        EXPECT_EQ(hint.title, hint.picture.empty() ? "Hint" : "Hint: a Picture");
+        EXPECT_EQ(hint.style, game::MessageStyle::Information);
         EXPECT_EQ(session->game().partsShown(), part);
-        prompts.push_back(reply.boxes.at(0).prompt);
+        prompts.push_back((hint.picture.empty() ? "" : "[" + hint.picture + "] ") + hint.prompt);
         if (session->game().isWon()) {
             EXPECT_EQ(titlesOf(reply), (std::vector<std::string>{"Hint", "You are a WINNER"}));
             EXPECT_EQ(reply.next, Next::AskPlayAgain);
             break;
         }
-        EXPECT_EQ(titlesOf(reply), std::vector<std::string>{"Hint"});
+        EXPECT_EQ(titlesOf(reply), std::vector<std::string>{hint.title});
         EXPECT_EQ(reply.next, Next::GoOn);
     }
     EXPECT_EQ(prompts, GetParam().prompts);
     EXPECT_LE(lookUps, 1) << "the dictionary is asked once a game";
+    EXPECT_LE(pictureChecks, 1) << "the font is asked once a game";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -386,7 +401,22 @@ INSTANTIATE_TEST_SUITE_P(
         HintRow{"NoEntry",
                 {"", ""},
                 {"The word has the letter G.", "The word has the letter O.", "The word has the letter S.",
-                 "The word has the letter E."}}),
+                 "The word has the letter E."}},
+        // The picture's box tells the kind as its prompt: the kind does not come again.
+        HintRow{"PictureMeaningThenLetters",
+                {.kindOfThing = "It is an animal.", .maskedMeaning = "web-footed ____", .picture = "\U0001FABF"},
+                {"[\U0001FABF] It is an animal.", "It means: web-footed ____.", "The word has the letter G.",
+                 "The word has the letter O.", "The word has the letter S."}},
+        HintRow{"PictureWithoutAKind",
+                {.kindOfThing = "", .maskedMeaning = "web-footed ____", .picture = "\U0001FABF"},
+                {"[\U0001FABF] It is what the picture shows.", "It means: web-footed ____.",
+                 "The word has the letter G.", "The word has the letter O.", "The word has the letter S."}},
+        // Without the font or the glyph, the hints are as for a word with no picture.
+        HintRow{"PictureTheWindowCannotDraw",
+                {.kindOfThing = "It is an animal.", .maskedMeaning = "web-footed ____", .picture = "\U0001FABF"},
+                {"It is an animal.", "It means: web-footed ____.", "The word has the letter G.",
+                 "The word has the letter O.", "The word has the letter S."},
+                false}),
     [](const testing::TestParamInfo<HintRow>& param) { return std::string(param.param.name); });
 
 TEST_F(Hints, WithoutADictionaryEveryHintIsALetterShownAndListedAsARightGuess)
@@ -582,14 +612,16 @@ TEST(SessionLoad, AnEmptyPathReadsTheListInTheProgramFolder)
 
 // ---- Topics --------------------------------------------------------------------
 
-// Twenty animals and four foods, by the topics built into the game.
+// Twenty animals and four foods, by the topics built into the game; "fish"
+// is food too, its second topic, so five words are food.
 constexpr const char* animalsAndFood =
     "dog\ncat\nhorse\ncow\npig\nsheep\ngoat\nhen\nfox\nwolf\nlion\nmouse\nrat\nfrog\ntoad\nfish\nowl\n"
     "eagle\ncrow\nbee\nbread\ncheese\napple\nmilk\n";
 
 class Topics : public SessionFlow {
 protected:
-    void startTopics(session::HintLookup hints = {})
+    void startTopics(session::HintLookup hints = {},
+                     std::function<bool(std::string_view)> canShowPicture = {})
     {
         folder.write("HangWordList.txt", animalsAndFood);
         session.emplace(session::SessionSetup{
@@ -602,6 +634,7 @@ protected:
                 saved.push_back(topic);
                 return std::string();
             },
+            .canShowPicture = std::move(canShowPicture),
         });
         ASSERT_EQ(session->load().next, Next::NewGame);
         session->GetWord();
@@ -624,7 +657,7 @@ TEST_F(Topics, ATopicOnAllWordsDrawsOnlyItsWordsOfThePlayersListAndIsRecorded)
     const words::TopicTable& table = words::builtInTopicTable();
     for (int game = 0; game < 8; ++game) {
         const std::string word = nextWord();
-        EXPECT_EQ(table.topicOf(word), game::Topic::Animals) << word;
+        EXPECT_TRUE(table.topicsOf(word).holds(game::Topic::Animals)) << word;
     }
     const std::string record = support::contentOf(folder.path() / "games.tsv");
     EXPECT_TRUE(record.ends_with("\tgave-up\t0\t0\tanimals\n")) << record;
@@ -639,7 +672,7 @@ TEST_F(Topics, AChoiceLeavingFewerThanTwentyWordsIsRefusedAndChangesNothing)
     const session::Reply food = session->chooseTopic(game::Topic::Food);
     EXPECT_EQ(titlesOf(food), std::vector<std::string>{"Topic"});
     EXPECT_EQ(food.boxes.at(0).style, game::MessageStyle::Information);
-    EXPECT_EQ(food.boxes.at(0).prompt, "All Words and Food and Drink hold 4 words together, too few to play: a game "
+    EXPECT_EQ(food.boxes.at(0).prompt, "All Words and Food and Drink hold 5 words together, too few to play: a game "
                                        "needs at least 20.  Nothing has changed.");
     EXPECT_EQ(food.next, Next::GoOn);
     EXPECT_EQ(session->topic(), game::Topic::Any);
@@ -649,7 +682,7 @@ TEST_F(Topics, AChoiceLeavingFewerThanTwentyWordsIsRefusedAndChangesNothing)
     session->GetWord();
     session->Center();
     const session::Reply easy = session->chooseLevel(game::Level::Easy);  // three words, no animal
-    EXPECT_EQ(titlesOf(easy), std::vector<std::string>{"Topic"});
+    EXPECT_EQ(titlesOf(easy), std::vector<std::string>{"Easy Words"}) << "the box names the level chosen";
     EXPECT_NE(easy.boxes.at(0).prompt.find("Easy Words and Animals hold 0 words"), std::string::npos);
     EXPECT_EQ(session->level(), game::Level::All);
     EXPECT_EQ(session->topic(), game::Topic::Animals);
@@ -662,7 +695,7 @@ TEST_F(Topics, ATopicChosenAfterAGuessHoldsFromTheNextGame)
     session->submitGuess("q");
     EXPECT_EQ(session->chooseTopic(game::Topic::Animals), session::Reply{});
     EXPECT_EQ(session->game().guessedLetters(), "Q") << "the game in play stays";
-    EXPECT_EQ(words::builtInTopicTable().topicOf(nextWord()), game::Topic::Animals);
+    EXPECT_TRUE(words::builtInTopicTable().topicsOf(nextWord()).holds(game::Topic::Animals));
 }
 
 TEST_F(Topics, WhileATopicIsChosenTheKindOfThingHintIsSkipped)
@@ -672,6 +705,22 @@ TEST_F(Topics, WhileATopicIsChosenTheKindOfThingHintIsSkipped)
     session->GetWord();
     session->Center();
     EXPECT_EQ(session->hint().boxes.at(0).prompt, game::messages::hintMeaning("A --- barks."));
+}
+
+TEST_F(Topics, WhileATopicIsChosenThePictureIsStillOffered)
+{
+    startTopics(
+        [](std::string_view) {
+            return dictionary::Hints{.kindOfThing = "It is an animal.", .maskedMeaning = "A --- barks.",
+                                     .picture = "\U0001F415"};
+        },
+        [](std::string_view) { return true; });
+    ASSERT_EQ(session->chooseTopic(game::Topic::Animals).next, Next::NewGame);
+    session->GetWord();
+    session->Center();
+    EXPECT_EQ(session->hint().boxes.at(0), game::messages::pictureHint("\U0001F415", "It is an animal."));
+    EXPECT_EQ(session->hint().boxes.at(0).prompt, game::messages::hintMeaning("A --- barks."));
+    EXPECT_EQ(session->game().partsShown(), 2);
 }
 
 // The built-in levels by topic: each pair draws only words of both, or is
@@ -703,7 +752,7 @@ TEST_P(TopicByLevel, DrawsOnlyTheTopicsWordsOfTheLevelOrIsRefused)
         session.GetWord();
         session.Center();
         const std::string word = session.game().secretWord();
-        EXPECT_EQ(words::builtInTopicTable().topicOf(word), topic) << word;
+        EXPECT_TRUE(words::builtInTopicTable().topicsOf(word).holds(topic)) << word;
         bool inLevel = false;
         for (std::size_t at = 1; at <= levelWords.size() && !inLevel; ++at)
             inLevel = game::toUpperAscii(levelWords.entry(at)) == word;
@@ -778,7 +827,7 @@ TEST_F(Topics, AFriendsWordIsPlayedAtOnceBeforeAGuessAndRecordedAsFriend)
     session->answerPlayAgain(Answer::Yes);
     session->GetWord();
     EXPECT_FALSE(session->playingFriendsWord()) << "the next word is drawn again";
-    EXPECT_EQ(words::builtInTopicTable().topicOf(session->game().secretWord()), game::Topic::Animals);
+    EXPECT_TRUE(words::builtInTopicTable().topicsOf(session->game().secretWord()).holds(game::Topic::Animals));
 }
 
 TEST_F(Topics, AFriendsWordChosenAfterAGuessWaitsForTheGameInPlayToEnd)
@@ -858,19 +907,45 @@ INSTANTIATE_TEST_SUITE_P(
                  game::Level::All, game::Topic::Animals}),
     [](const testing::TestParamInfo<StartRow>& param) { return std::string(param.param.name); });
 
-// "Words You Missed" and a topic combine: fewer than twenty missed animals are refused.
-TEST_F(Topics, WordsYouMissedAndATopicCombine)
+// "Words You Missed" plays every word missed, whatever the topic chosen, as
+// of any topic (so the kind of thing is hinted); the topic holds again for
+// the levels that follow.
+TEST_F(Topics, WordsYouMissedPlaysEveryWordMissedWhateverTheTopic)
 {
-    startTopics();
-    session->giveUp();  // one word missed
-    session->answerPlayAgain(Answer::Yes);
-    session->GetWord();
-    session->Center();
+    folder.write("games.tsv", "ended\tlevel\tword\toutcome\twrong guesses\thints used\ttopic\n"
+                              "2026-12-13T19:04:02Z\teasy\tBREAD\tlost\t6\t0\tfood\n");
+    startTopics([](std::string_view) { return dictionary::Hints{"It is a food.", "baked ----."}; });
     ASSERT_EQ(session->chooseTopic(game::Topic::Animals).next, Next::NewGame);
     session->GetWord();
     session->Center();
-    const session::Reply refused = session->chooseLevel(game::Level::Missed);
-    EXPECT_EQ(titlesOf(refused), std::vector<std::string>{"Topic"});
-    EXPECT_NE(refused.boxes.at(0).prompt.find("Words You Missed and Animals hold "), std::string::npos);
-    EXPECT_EQ(session->level(), game::Level::All);
+
+    EXPECT_EQ(session->chooseLevel(game::Level::Missed), (session::Reply{{}, Next::NewGame}));
+    EXPECT_EQ(session->description(), "Playing words you missed");
+    EXPECT_EQ(session->topic(), game::Topic::Animals);
+    session->GetWord();
+    session->Center();
+    EXPECT_EQ(session->game().secretWord(), "BREAD");
+    EXPECT_EQ(session->hint().boxes.at(0).prompt, "It is a food.");
+    session->giveUp();
+    const std::string record = support::contentOf(folder.path() / "games.tsv");
+    EXPECT_TRUE(record.ends_with("\tmissed\tBREAD\tgave-up\t0\t1\tany\n")) << record;
+    EXPECT_EQ(session->statistics(nullptr).value().topic, game::Topic::Any) << "every game counts";
+
+    session->answerPlayAgain(Answer::Yes);
+    session->GetWord();
+    session->Center();
+    ASSERT_EQ(session->chooseLevel(game::Level::All).next, Next::NewGame);
+    EXPECT_EQ(session->description(), "Playing all animals");
+    session->GetWord();
+    session->Center();
+    const std::string animal = session->game().secretWord();
+    EXPECT_EQ(words::builtInTopicTable().topicOf(animal), game::Topic::Animals);
+    session->giveUp();
+
+    // The statistics count the chosen topic's games alone.
+    const std::optional<record::Statistics> statistics = session->statistics(nullptr);
+    ASSERT_TRUE(statistics.has_value());
+    EXPECT_EQ(statistics->topic, game::Topic::Animals);
+    EXPECT_EQ(statistics->allLevels.played, 1U);
+    EXPECT_EQ(statistics->lastMissedWords, (std::vector<record::MissedWord>{{animal, 1}}));
 }

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -187,6 +188,7 @@ TEST_F(WindowTest, EveryShortcutWorksWhileTheFieldHasTheFocus)
         {"Ctrl+R shows the rules", Qt::Key_R, {game::messages::rules()}, 0, " "},
         {"Ctrl+A shows the about box", Qt::Key_A, {game::messages::about()}, 0, " "},
         {"Ctrl+X ends", Qt::Key_X, {}, 1, " "},
+        {"Ctrl+Q ends, as on every Linux desktop", Qt::Key_Q, {}, 1, " "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,15 +315,15 @@ TEST_F(WindowTest, MenusCarryTheirCaptionsAndShortcuts)
         {"mnuWords", "mnuMissed", "&Words You Missed", ""},
         {"mnuWords", "mnuWordsLine", "", ""},
         {"mnuWords", "", "&Topic", ""},
-        {"mnuTopic", "mnuAny", "&Any Topic", ""},
+        {"mnuTopic", "mnuAny", "A&ny Topic", ""},
         {"mnuTopic", "mnuAnimals", "&Animals", ""},
         {"mnuTopic", "mnuFood", "&Food and Drink", ""},
-        {"mnuTopic", "mnuPlants", "&Plants", ""},
+        {"mnuTopic", "mnuPlants", "P&lants", ""},
         {"mnuTopic", "mnuBody", "The &Body", ""},
         {"mnuTopic", "mnuPeople", "&People", ""},
-        {"mnuTopic", "mnuPlaces", "&Places", ""},
+        {"mnuTopic", "mnuPlaces", "Pla&ces", ""},
         {"mnuTopic", "mnuThings", "&Things People Make", ""},
-        {"mnuTopic", "mnuActions", "&Actions", ""},
+        {"mnuTopic", "mnuActions", "Act&ions", ""},
         {"mnuHelp", "mnuRules", "&Rules of the Game", "Ctrl+R"},
         {"mnuHelp", "mnuAbout", "&About the Game", "Ctrl+A"},
     };
@@ -344,6 +346,32 @@ TEST_F(WindowTest, MenusCarryTheirCaptionsAndShortcuts)
         }
     }
     EXPECT_EQ(actual, expected);
+}
+
+// A keyboard player reaches every item with one press of its access key: no
+// two items of a menu (the menu bar included) share one, and every item has one.
+TEST_F(WindowTest, EveryMenuGivesEachItemAnAccessKeyOfItsOwn)
+{
+    load("kiwi\n");
+    std::vector<std::pair<QString, QList<QAction*>>> menus{
+        {QStringLiteral("menu bar"), window->menuBar()->actions()}};
+    for (std::size_t at = 0; at < menus.size(); ++at) {
+        std::map<QString, QString> itemOfKey;
+        const QList<QAction*> items = menus.at(at).second;  // menus grows below
+        for (const QAction* item : items) {
+            if (item->isSeparator())
+                continue;
+            const QString key = QKeySequence::mnemonic(item->text()).toString();
+            SCOPED_TRACE(menus.at(at).first.toStdString() + ": " + item->text().toStdString());
+            EXPECT_FALSE(key.isEmpty()) << "no access key";
+            const auto [first, isNew] = itemOfKey.emplace(key, item->text());
+            EXPECT_TRUE(isNew) << "its key " << key.toStdString() << " is also "
+                               << first->second.toStdString() << "'s";
+            if (item->menu() != nullptr)
+                menus.emplace_back(item->text(), item->menu()->actions());
+        }
+    }
+    EXPECT_EQ(menus.size(), 5U) << "the menu bar, File, Words, Topic and Help";
 }
 
 // ---- Words: the level played ----------------------------------------------------
@@ -404,9 +432,7 @@ TEST_F(WindowTest, ALevelChosenAfterAGuessKeepsTheGameAndPlaysFromTheNext)
 
 // ---- Words: the topic, and the words you missed ---------------------------------
 
-// Three items share the access key A ("&Any Topic", "&Animals", "&Actions"):
-// the submenu opens on its first item, each press of A moves to the next of
-// them, and Enter chooses it.
+// One press of an item's access key chooses it.
 TEST_F(WindowTest, ATopicChosenWithKeysDrawsItsWordsIsCheckedSavedAndDescribed)
 {
     QFile::remove(ui::settingsPath());
@@ -418,7 +444,8 @@ TEST_F(WindowTest, ATopicChosenWithKeysDrawsItsWordsIsCheckedSavedAndDescribed)
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_T);
     ASSERT_EQ(QApplication::activePopupWidget(), control<QMenu>("mnuTopic"));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; },
+                                 test_support::eventTimeoutMs));
 
     EXPECT_TRUE(control<QAction>("mnuAnimals")->isChecked());
     EXPECT_NE(window->game().secretWord(), "BREAD");

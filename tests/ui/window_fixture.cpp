@@ -28,9 +28,10 @@ bool WindowTest::load(const char* wordList, std::vector<float> draws)
         .random = std::make_unique<ScriptedRandom>(std::move(draws)),
         .meaningOf = [](std::string_view word) { return dictionary::meaningOf(word); },
         .recordFile = record::recordPath(),
-        .hintsFor = [](std::string_view word) { return dictionary::hintsFor(word); },
+        .hintsFor = hintsFor ? hintsFor : [](std::string_view word) { return dictionary::hintsFor(word); },
         .saveLevel = ui::saveLevel,
         .saveTopic = ui::saveTopic,
+        .canShowPicture = canShowPicture,
         // One date whenever a test runs, so that a replay plays the same word of the day.
         .today = [] { return std::chrono::year_month_day(std::chrono::year(2027), std::chrono::March,
                                                          std::chrono::day(9)); },

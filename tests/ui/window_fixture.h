@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,11 @@ protected:
     std::string shownSlots() const;
     // How many body parts show; a gap in their order shows as -1.
     int bodyPartsShown() const;
+
+    // What load() gives the session in place of the dictionary's hints, and
+    // how it asks whether a picture can be drawn; by default none is.
+    session::HintLookup hintsFor{};
+    std::function<bool(std::string_view)> canShowPicture{};
 
     MessageRecorder boxes;
     QTemporaryDir folder;

@@ -28,7 +28,9 @@ constexpr std::string_view fixtureTable =
     "walk\tactions\n"
     "wine\tfood\n"
     "large\tany\n"
-    "lung\tbody\n";
+    "lung\tbody\n"
+    "chicken\tanimals,food\n"
+    "cherry\tfood,plants\n";
 
 const words::TopicTable& fixture()
 {
@@ -134,7 +136,9 @@ TEST_P(TopicTableRefusalTest, LineThatIsNotAWordATabAndAKeyIsRefusedByItsNumber)
 INSTANTIATE_TEST_SUITE_P(Lines, TopicTableRefusalTest,
                          testing::Values("", "cat", "cat animals", "cat\tcats", "cat\tAnimals", "cat\tanimals\t",
                                          "Cat\tanimals", "\tanimals", "abcdefghijklm\tanimals", "ca t\tanimals",
-                                         "cat\t", "cat\r\tanimals"));
+                                         "cat\t", "cat\r\tanimals", "cat\tanimals,", "cat\tanimals,animals",
+                                         "cat\tany,food", "cat\tfood,any", "cat\tanimals,food,plants",
+                                         "cat\tanimals, food"));
 
 TEST(ListTopicsTest, PositionsOfATopicFollowTheListsOrder)
 {
@@ -149,6 +153,28 @@ TEST(ListTopicsTest, PositionsOfATopicFollowTheListsOrder)
     EXPECT_EQ(topics.countOf(Topic::Any), 7U);
     EXPECT_EQ(topics.topicAt(7), Topic::Food);
     EXPECT_EQ(topics.topicAt(2), Topic::Any);
+}
+
+// A word of two topics is drawn under either, with its inflections; its
+// main topic comes first.
+TEST(ListTopicsTest, WordOfTwoTopicsIsInBoth)
+{
+    const auto list = words::parseWordList("chickens\ndog\ncherry\nwine\n").words;
+    const words::ListTopics topics(list, fixture());
+
+    EXPECT_EQ(topics.positionsOf(Topic::Food), (std::vector<std::size_t>{1, 3, 4}));
+    EXPECT_EQ(topics.positionsOf(Topic::Animals), (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(topics.positionsOf(Topic::Plants), (std::vector<std::size_t>{3}));
+    EXPECT_EQ(topics.countOf(Topic::Food), 3U);
+    EXPECT_EQ(topics.topicsAt(1), (words::WordTopics{Topic::Animals, Topic::Food}));
+    EXPECT_EQ(topics.topicAt(3), Topic::Food);
+    EXPECT_EQ(fixture().listedTopics("CHERRY"), (words::WordTopics{Topic::Food, Topic::Plants}));
+    EXPECT_EQ(fixture().topicsOf("dogs"), (words::WordTopics{Topic::Animals, Topic::Any}));
+
+    words::TopicTable table;
+    table.set("chicken", Topic::Animals, Topic::Food);
+    table.set("chicken", Topic::People);  // replaced whole
+    EXPECT_EQ(table.topicsOf("chickens"), (words::WordTopics{Topic::People, Topic::Any}));
 }
 
 TEST(ListTopicsTest, EmptyListHasNoPositions)

@@ -76,6 +76,23 @@ TEST(DrawWord, AOneWordListAlwaysDrawsThatWord)
         EXPECT_EQ(words::drawWord(list, random), "LONELY");
 }
 
+// Three items have six orders; the first draw picks the last place's item,
+// the second the middle one's, so six pairs of draws must give all six.
+TEST(Shuffle, ReachesEveryOrderOfThreeItems)
+{
+    std::set<std::vector<std::size_t>> orders;
+    for (const float forLast : {0.0F, 0.4F, largestBelowOne}) {
+        for (const float forMiddle : {0.0F, largestBelowOne}) {
+            std::vector<std::size_t> items{1, 2, 3};
+            ScriptedRandom random({forLast, forMiddle});
+            words::shuffle(items, random);
+            orders.insert(items);
+        }
+    }
+    EXPECT_EQ(orders.size(), 6U);
+    EXPECT_TRUE(orders.contains({1, 2, 3}));
+}
+
 TEST(TimeSeededRandom, SameSeedDrawsTheSameWords)
 {
     const auto list = listOf({"alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf", "hotel"});

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <map>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace record::checks {
@@ -59,10 +60,11 @@ bool sameWord(const std::string& a, const std::string& b)
     return game::toUpperAscii(a) == game::toUpperAscii(b);
 }
 
-Statistics referenceStatistics(const ReferenceRead& read, game::Level level)
+Statistics referenceStatistics(const ReferenceRead& read, game::Level level, game::Topic topic)
 {
     Statistics statistics;
     statistics.unreadableLines = read.unreadableLines;
+    statistics.topic = topic;
     const auto countGame = [](Figures& figures, const FinishedGame& game) {
         ++figures.played;
         if (game.outcome == Outcome::Won) {
@@ -76,16 +78,18 @@ Statistics referenceStatistics(const ReferenceRead& read, game::Level level)
         figures.currentStreak = game.outcome == Outcome::Won ? figures.currentStreak + 1 : 0;
         figures.bestStreak = std::max(figures.bestStreak, figures.currentStreak);
     };
-    std::vector<std::string> missed;
-    std::map<std::chrono::sys_days, bool> dayFound;  // by the first game of each day
+    const auto ofTopic = [topic](const FinishedGame& game) {
+        return topic == game::Topic::Any || game.topic == topic;
+    };
+    std::map<std::chrono::sys_days, bool> dayFound;  // by the first game of the topic of each day
     for (const FinishedGame& game : read.games) {
+        if (!ofTopic(game))
+            continue;
         if (game.day)
             dayFound.try_emplace(std::chrono::sys_days(*game.day), game.outcome == Outcome::Won);
         countGame(statistics.allLevels, game);
         if (game.level == level)
             countGame(statistics.forLevel, game);
-        if (game.outcome != Outcome::Won)
-            missed.push_back(game.word);
     }
     // A run is found days back from a day, each the day before the last; the
     // current one ends at the last day played, for no today is given.
@@ -102,13 +106,21 @@ Statistics referenceStatistics(const ReferenceRead& read, game::Level level)
         statistics.days.bestRun = std::max(statistics.days.bestRun, runTo(day));
         statistics.days.currentRun = runTo(day);
     }
-    // Newest first, each word once, with its misses in the whole record.
-    for (auto word = missed.rbegin(); word != missed.rend() && statistics.lastMissedWords.size() < 10; ++word) {
-        const auto isWord = [&word](const std::string& other) { return sameWord(other, *word); };
-        if (std::any_of(missed.rbegin(), word, isWord))
+    // Newest first, each word of the topic's misses once, with its misses of
+    // the topic in the whole record, unless a game of any topic found it after.
+    for (auto game = read.games.rbegin(); game != read.games.rend() && statistics.lastMissedWords.size() < 10;
+         ++game) {
+        const auto isMiss = [&](const FinishedGame& other) {
+            return sameWord(other.word, game->word) && other.outcome != Outcome::Won && ofTopic(other);
+        };
+        const auto isFind = [&game](const FinishedGame& other) {
+            return sameWord(other.word, game->word) && other.outcome == Outcome::Won;
+        };
+        const auto shownOrFoundSince = [&](const FinishedGame& other) { return isMiss(other) || isFind(other); };
+        if (!isMiss(*game) || std::any_of(read.games.rbegin(), game, shownOrFoundSince))
             continue;
-        const auto times = static_cast<std::size_t>(std::count_if(missed.begin(), missed.end(), isWord));
-        statistics.lastMissedWords.push_back({*word, times});
+        const auto times = static_cast<std::size_t>(std::count_if(read.games.begin(), read.games.end(), isMiss));
+        statistics.lastMissedWords.push_back({game->word, times});
     }
     return statistics;
 }
@@ -163,6 +175,15 @@ std::optional<std::string> brokenFiguresRule(const Figures& figures, const char*
 
 std::optional<std::string> findBrokenRule(std::string_view record)
 {
+    // Every level with every game, and two levels with one topic's games.
+    static const std::vector<std::pair<game::Level, game::Topic>> levelsAndTopics = [] {
+        std::vector<std::pair<game::Level, game::Topic>> pairs;
+        for (const game::Level level : game::allLevels)
+            pairs.emplace_back(level, game::Topic::Any);
+        pairs.emplace_back(game::Level::Easy, game::Topic::Animals);
+        pairs.emplace_back(game::Level::Missed, game::Topic::Food);
+        return pairs;
+    }();
     if (auto broken = brokenLineRule(record))
         return broken;
     const ReferenceRead read = referenceRead(record);
@@ -176,12 +197,13 @@ std::optional<std::string> findBrokenRule(std::string_view record)
         if (reader.finish() != missedWords)
             return "the words missed change when the record comes in pieces of " + std::to_string(piece);
     }
-    for (const game::Level level : game::allLevels) {
-        const Statistics whole = statisticsOf(record, level);
-        if (whole != referenceStatistics(read, level))
-            return "the statistics differ from the reference's for " + std::string(game::keyOf(level));
+    for (const auto& [level, topic] : levelsAndTopics) {
+        const Statistics whole = statisticsOf(record, level, topic);
+        if (whole != referenceStatistics(read, level, topic))
+            return "the statistics differ from the reference's for " + std::string(game::keyOf(level)) + " "
+                + std::string(game::keyOf(topic));
         for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, longestLine - 1, longestLine + 1}) {
-            StatisticsReader reader(level);
+            StatisticsReader reader(level, topic);
             for (std::size_t at = 0; at < record.size(); at += piece)
                 reader.add(record.substr(at, piece));
             if (reader.finish() != whole)
