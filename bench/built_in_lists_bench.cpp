@@ -1,5 +1,6 @@
 // The graded lists built into the program: what reading each one costs, and
-// the heap memory that all three hold at once, read as the game reads them.
+// the heap memory that all three hold at once, read as the game reads them;
+// and the time to work out the word of the day, which reads its list each time.
 // Target: at most 1 MB held by the three lists together, above none.
 //
 //   make bench   (or: cmake --build build/bench --target built_in_lists_bench)
@@ -9,6 +10,7 @@
 // which the program file carries whether or not a list is read).
 
 #include "words/built_in_lists.h"
+#include "words/daily_word.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +58,17 @@ void AllThreeHeldAtOnce(benchmark::State& state)
     state.counters["text_KB"] = static_cast<double>(text) / 1e3;
 }
 BENCHMARK(AllThreeHeldAtOnce)->Unit(benchmark::kMillisecond);
+
+void WordOfTheDay(benchmark::State& state)
+{
+    using namespace std::chrono;
+    // The last day of the list: its whole text is read.
+    const year_month_day day(sys_days(words::firstDailyDay) + days(words::dailyListDays() - 1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(words::dailyWord(day));
+    state.counters["days"] = static_cast<double>(words::dailyListDays());
+}
+BENCHMARK(WordOfTheDay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/messages.h"
 
+#include "game/game.h"
 #include "game/level.h"
 #include "game/topic.h"
 #include "game/version.h"
@@ -116,11 +117,11 @@ Message tooFewWords(std::string_view levelTitle, std::string_view topicTitle, st
                     TopicRefused then, RefusedChoice chosen)
 {
     const std::string words = count == 1 ? " word" : " words";
-    const std::string_view outcome =
+    const std::string outcome =
         then == TopicRefused::NothingChanges ? "Nothing has changed." : "The game plays " + titleOf(Topic::Any) + ".";
     return {std::string(levelTitle) + " and " + std::string(topicTitle) + " hold " + std::to_string(count) + words +
                 " together, too few to play: a game needs at least " + std::to_string(minimumWordsOfATopic) +
-                ".  " + std::string(outcome),
+                ".  " + outcome,
             MessageStyle::Information, chosen == RefusedChoice::Level ? std::string(levelTitle) : "Topic"};
 }
 
@@ -141,6 +142,49 @@ Message friendsWordWaits()
 {
     return {"Your friend's word comes up as soon as this game ends.", MessageStyle::Information,
             "Word for a Friend"};
+}
+
+std::string dailyResult(std::string_view day, bool found, int wrongGuesses, int hintsUsed)
+{
+    // U+25A0 and U+25A1, squares that the game's face and plain text both have.
+    constexpr std::string_view shownPart = "\u25A0";
+    constexpr std::string_view hiddenPart = "\u25A1";
+    std::string text = std::string(gameName) + " " + std::string(day) + "\n" + (found ? "Found" : "Not found") + ", "
+        + std::to_string(wrongGuesses) + (wrongGuesses == 1 ? " wrong guess, " : " wrong guesses, ")
+        + std::to_string(hintsUsed) + (hintsUsed == 1 ? " hint" : " hints") + "\n";
+    for (int part = 1; part <= bodyPartCount; ++part)
+        text += part <= wrongGuesses + hintsUsed ? shownPart : hiddenPart;
+    return text + "\n";
+}
+
+namespace {
+
+// The box shows a result's lines as the game's boxes break lines.
+std::string asPrompt(std::string_view text)
+{
+    std::string prompt;
+    for (const char c : text.substr(0, text.find_last_not_of('\n') + 1))
+        prompt += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return prompt;
+}
+
+}  // namespace
+
+Message wordOfTheDay(std::string_view result)
+{
+    return {asPrompt(result), MessageStyle::Information, "Word of the Day", {}, std::string(result)};
+}
+
+Message wordOfTheDayPlayed(std::string_view result)
+{
+    return {"You have played today's word.  The next word comes tomorrow.\r\n\r\n" + asPrompt(result),
+            MessageStyle::Information, "Word of the Day", {}, std::string(result)};
+}
+
+Message wordOfTheDayWaits()
+{
+    return {"The word of the day comes up as soon as this game ends.", MessageStyle::Information,
+            "Word of the Day"};
 }
 
 Message statisticsUnreadable(std::string_view why)

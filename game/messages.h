@@ -33,6 +33,9 @@ struct Message {
     // the box has no such button.  Initialised so that a box written as
     // {prompt, style, title} leaves it empty without a warning.
     std::string details{};
+    // Plain text the box's "Copy" button puts on the clipboard, leaving the
+    // box open; empty: the box has no such button.
+    std::string copyText{};
     // A colour emoji (UTF-8) the box draws large; empty for every box but a
     // picture hint.  Screen readers read the prompt in its place.
     std::string picture{};
@@ -90,6 +93,19 @@ Message noMissedWords();
 Message missedWordsAllFound();
 // "Word for a Friend": the friend's word waits until the game in play ends.
 Message friendsWordWaits();
+
+// The word of the day's result to share, in lines ended by LF: the game's
+// name and the day ("Hang Pindle 2026-12-14"); "Found" or "Not found" with
+// the wrong guesses and hints used; a square for each part of Pindle, filled
+// for each part shown.  It holds no letter of the word.
+std::string dailyResult(std::string_view day, bool found, int wrongGuesses, int hintsUsed);
+// "Word of the Day": the result of the day's game, which "Copy" copies.
+Message wordOfTheDay(std::string_view result);
+// "Word of the Day": today's word is played, the next comes tomorrow; and
+// today's result again, which "Copy" copies.
+Message wordOfTheDayPlayed(std::string_view result);
+// "Word of the Day": the day's word waits until the game in play ends.
+Message wordOfTheDayWaits();
 
 // True for a question, answered Yes or No.
 bool asksYesOrNo(const Message& message);

@@ -206,9 +206,9 @@ std::string appendGame(const std::filesystem::path& file, const FinishedGame& ga
 }
 
 std::optional<Statistics> readStatistics(const std::filesystem::path& file, game::Level level, game::Topic topic,
-                                         std::string* whyNot)
+                                         std::string* whyNot, std::optional<std::chrono::year_month_day> today)
 {
-    StatisticsReader reader(level, topic);
+    StatisticsReader reader(level, topic, today);
     if (!readRecord(file, [&reader](std::string_view chunk) { reader.add(chunk); }, whyNot))
         return std::nullopt;
     return reader.finish();

@@ -38,9 +38,10 @@ std::string appendGame(const std::filesystem::path& file, const FinishedGame& ga
 // Reads the record as a stream, in memory bounded whatever it holds; a
 // missing file is an empty record.  nullopt when it cannot be read, with
 // why not in *whyNot when given.  Counts the games of `topic` alone, every
-// game for Topic::Any.
+// game for Topic::Any.  `today` as StatisticsReader takes it.
 std::optional<Statistics> readStatistics(const std::filesystem::path& file, game::Level level,
-                                         game::Topic topic = game::Topic::Any, std::string* whyNot = nullptr);
+                                         game::Topic topic = game::Topic::Any, std::string* whyNot = nullptr,
+                                         std::optional<std::chrono::year_month_day> today = std::nullopt);
 
 // The words you missed (missed_words.h), read as readStatistics() reads.
 std::optional<std::vector<std::string>> readMissedWords(const std::filesystem::path& file,

@@ -13,8 +13,10 @@ int shareWonPercent(const Figures& figures) noexcept
     return static_cast<int>(figures.won * 100 / figures.played);
 }
 
-StatisticsReader::StatisticsReader(game::Level level, game::Topic topic)
+StatisticsReader::StatisticsReader(game::Level level, game::Topic topic,
+                                   std::optional<std::chrono::year_month_day> today)
     : level_(level)
+    , today_(today)
 {
     statistics_.topic = topic;
 }
@@ -31,9 +33,14 @@ void StatisticsReader::addGame(const FinishedGame& game)
         if (const auto found = misses_.find(game::toUpperAscii(game.word)); found != misses_.end())
             found->second.newest = 0;
     }
+    // Whether today's word is played is the record's, whatever the topic.
+    if (game.day && game.day == today_ && !statistics_.todaysGame)
+        statistics_.todaysGame = game;
     if (statistics_.topic != game::Topic::Any && game.topic != statistics_.topic)
         return;
     count(statistics_.allLevels, game);
+    if (game.day)
+        dayFound_.try_emplace(std::chrono::sys_days(*game.day), game.outcome == Outcome::Won);
     if (game.level == level_)
         count(statistics_.forLevel, game);
     if (game.outcome != Outcome::Won) {
@@ -69,6 +76,7 @@ Statistics StatisticsReader::finish()
 {
     lines_.finish([this](const FinishedGame& game) { addGame(game); });
     statistics_.unreadableLines = lines_.unreadableLines();
+    countDays();
     std::vector<const Misses*> newestFirst;
     newestFirst.reserve(misses_.size());
     for (const auto& [upperCase, misses] : misses_) {
@@ -85,9 +93,31 @@ Statistics StatisticsReader::finish()
     return statistics_;
 }
 
-Statistics statisticsOf(std::string_view recordBytes, game::Level level, game::Topic topic)
+void StatisticsReader::countDays()
 {
-    StatisticsReader reader(level, topic);
+    DayFigures& days = statistics_.days;
+    days = {};
+    std::size_t run = 0;
+    std::chrono::sys_days last{};
+    for (const auto& [day, found] : dayFound_) {
+        ++days.daysPlayed;
+        if (found)
+            ++days.daysFound;
+        run = !found ? 0 : run > 0 && day - last == std::chrono::days(1) ? run + 1 : 1;
+        days.bestRun = std::max(days.bestRun, run);
+        last = day;
+    }
+    if (dayFound_.empty())
+        return;
+    const std::chrono::sys_days today = today_ ? std::chrono::sys_days(*today_) : last;
+    // Today's game may still be to come: the run up to yesterday is not over.
+    days.currentRun = today - last <= std::chrono::days(1) ? run : 0;
+}
+
+Statistics statisticsOf(std::string_view recordBytes, game::Level level, game::Topic topic,
+                        std::optional<std::chrono::year_month_day> today)
+{
+    StatisticsReader reader(level, topic, today);
     reader.add(recordBytes);
     return reader.finish();
 }
@@ -107,6 +137,14 @@ std::string missedWordText(const MissedWord& missed)
     if (missed.times <= 1)
         return missed.word;
     return missed.word + " (" + std::to_string(missed.times) + " times)";
+}
+
+std::array<std::pair<std::string_view, std::size_t>, 4> dayFigureRows(const DayFigures& days)
+{
+    return {{{"Days played", days.daysPlayed},
+             {"Days found", days.daysFound},
+             {"Days found in a row", days.currentRun},
+             {"Best run of days", days.bestRun}}};
 }
 
 std::string unreadableLinesText(std::size_t lines)
@@ -144,6 +182,9 @@ std::string statisticsText(const Statistics& statistics, game::Level level)
         text.append("Topic: ").append(game::titleOf(statistics.topic)).append("\n");
     appendFigures(text, game::namesOf(level).title, game::namesOf(level).streakLabel, statistics.forLevel);
     appendFigures(text, allLevelsTitle, allLevelsStreakLabel, statistics.allLevels);
+    text.append(dailyTitle).append("\n");
+    for (const auto& [label, value] : dayFigureRows(statistics.days))
+        text.append("  ").append(label).append(": ").append(std::to_string(value)).append("\n");
     text.append("Last words not found: ");
     for (const MissedWord& missed : statistics.lastMissedWords) {
         if (&missed != &statistics.lastMissedWords.front())

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "game/level.h"
@@ -28,6 +32,19 @@ struct Figures {
     std::array<std::size_t, maxWrongGuesses> wonWithWrong{};
 
     friend bool operator==(const Figures&, const Figures&) = default;
+};
+
+// The games of the word of the day, counted by the day each belongs to: a
+// day's first game in the record is its game.  A run is days found in a
+// row; a day not played or not found ends it.
+struct DayFigures {
+    std::size_t daysPlayed = 0;
+    std::size_t daysFound = 0;
+    // The run that reaches today, or yesterday while today has no game yet.
+    std::size_t currentRun = 0;
+    std::size_t bestRun = 0;
+
+    friend bool operator==(const DayFigures&, const DayFigures&) = default;
 };
 
 // The share of games won, in whole percent rounded down, so that 100 means
@@ -66,16 +83,25 @@ struct Statistics {
     std::size_t unreadableLines = 0;
     // The topic whose games are counted, named above the figures.
     game::Topic topic = game::Topic::Any;
+    // The word of the day's games: each counts among all levels, toward no streak.
+    DayFigures days{};
+    // The first game of the word of today, as the reader was told today,
+    // of any topic.
+    std::optional<FinishedGame> todaysGame{};
 
     friend bool operator==(const Statistics&, const Statistics&) = default;
 };
 
 // Reads a record as a stream of chunks cut anywhere, line by line as
 // GameLineReader does, in memory bounded by longestLine whatever the chunks
-// hold, besides one entry for each word missed (at most 12 letters).
+// hold, besides one entry for each word missed (at most 12 letters) and one
+// for each day the word of the day was played.
 class StatisticsReader {
 public:
-    explicit StatisticsReader(game::Level level, game::Topic topic = game::Topic::Any);
+    // `today`: the local date, from which the current run of days counts
+    // back; nullopt: the last day the record holds a game of the day of.
+    explicit StatisticsReader(game::Level level, game::Topic topic = game::Topic::Any,
+                              std::optional<std::chrono::year_month_day> today = std::nullopt);
 
     void add(std::string_view chunk);
     Statistics finish();
@@ -83,6 +109,7 @@ public:
 private:
     void addGame(const FinishedGame& game);
     void count(Figures& figures, const FinishedGame& game) const;
+    void countDays();
 
     // A word's misses, and when the newest was: the count of all misses read
     // up to it; 0 once the word is found after it.
@@ -96,13 +123,20 @@ private:
     GameLineReader lines_;
     std::unordered_map<std::string, Misses> misses_;  // by the word in upper case
     std::size_t missesRead_ = 0;
+    std::optional<std::chrono::year_month_day> today_;
+    // Whether each day played was found: one entry a day.
+    std::map<std::chrono::sys_days, bool> dayFound_;
 };
 
 // The statistics of a record held whole in memory.
-Statistics statisticsOf(std::string_view recordBytes, game::Level level, game::Topic topic = game::Topic::Any);
+Statistics statisticsOf(std::string_view recordBytes, game::Level level, game::Topic topic = game::Topic::Any,
+                        std::optional<std::chrono::year_month_day> today = std::nullopt);
 
 // The title of the figures of every game of the record.
 inline constexpr std::string_view allLevelsTitle = "All levels together";
+
+// The title of the word of the day's figures.
+inline constexpr std::string_view dailyTitle = "Word of the Day";
 
 // The label of the current streak of all levels together.
 inline constexpr std::string_view allLevelsStreakLabel = "Wins in a row";
@@ -110,7 +144,9 @@ inline constexpr std::string_view allLevelsStreakLabel = "Wins in a row";
 // The text --statistics prints, in whole lines: "Topic: Animals" when the
 // statistics are of one topic's games; for the level and for all levels together, "Played",
 // "Won", "Share won", the current streak (by the level's streakLabel), "Best
-// streak" and the chart's rows; then the last words not found, then "1 line
+// streak" and the chart's rows; then the word of the day's "Days played",
+// "Days found", "Days found in a row", "Best run of days"; then the last
+// words not found, then "1 line
 // could not be read" (or "N lines") when some could not.
 std::string statisticsText(const Statistics& statistics, game::Level level);
 
@@ -122,6 +158,9 @@ std::string wonWithWrongLabel(std::size_t wrongGuesses);
 
 // "PEAR" when missed once, "PEAR (2 times)" when more often.
 std::string missedWordText(const MissedWord& missed);
+
+// The word of the day's figures, labelled, in the order the statistics show them.
+std::array<std::pair<std::string_view, std::size_t>, 4> dayFigureRows(const DayFigures& days);
 
 // "1 line could not be read", "3 lines could not be read"; empty for none.
 std::string unreadableLinesText(std::size_t lines);

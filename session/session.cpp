@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "record/record_file.h"
+#include "words/daily_word.h"
 #include "words/word_list_report.h"
 
 namespace session {
@@ -20,6 +21,13 @@ std::string whyNoWords(const std::filesystem::path& file, const words::WordListR
     if (read.outcome == words::ReadOutcome::FailedPartway)
         return "reading " + named + " failed before any playable word";
     return named + " holds no playable word (1 to " + std::to_string(game::maxWordLength) + " letters a to z)";
+}
+
+// The result to share of a game of the word of the day.
+std::string resultOf(const record::FinishedGame& daysGame)
+{
+    return game::messages::dailyResult(record::formatDay(*daysGame.day), daysGame.outcome == record::Outcome::Won,
+                                       daysGame.wrongGuesses, daysGame.hintsUsed);
 }
 
 }  // namespace
@@ -61,6 +69,12 @@ Reply Session::load()
             topic_ = game::Topic::Any;
         }
     }
+    if (setup_.wordOfTheDayFirst) {
+        if (std::optional<game::Message> played = wordOfTheDayPlayed())
+            reply.boxes.push_back(std::move(*played));
+        else
+            chosenWord_ = ChosenWord{.ofTheDay = true};
+    }
     return reply;
 }
 
@@ -68,9 +82,15 @@ void Session::GetWord()
 {
     assert(phase_ == Phase::Drawn);
     std::string word;
-    if (friendsWord_) {
-        word = std::move(*friendsWord_);
-        friendsWord_.reset();
+    dayOfGame_.reset();
+    if (chosenWord_) {
+        if (chosenWord_->ofTheDay) {
+            dayOfGame_ = today();
+            word = words::dailyWord(*dayOfGame_);
+        } else {
+            word = std::move(chosenWord_->friendsWord);
+        }
+        chosenWord_.reset();
         levelOfGame_.reset();
         topicOfGame_ = game::Topic::Any;
     } else {
@@ -164,11 +184,57 @@ Reply Session::followChoice(const std::string& whyNotSaved, bool changed)
 Reply Session::playFriendsWord(std::string_view word)
 {
     assert(phase_ == Phase::Playing && game::isPlayableWord(word));
-    friendsWord_ = game::toUpperAscii(word);
+    chosenWord_ = ChosenWord{.friendsWord = game::toUpperAscii(word)};
+    return playChosenWord(game::messages::friendsWordWaits());
+}
+
+Reply Session::playWordOfTheDay()
+{
+    assert(phase_ == Phase::Playing);
+    if (dayOfGame_ == today())
+        return {{}, Next::GoOn};
+    if (std::optional<game::Message> played = wordOfTheDayPlayed())
+        return {{std::move(*played)}, Next::GoOn};
+    chosenWord_ = ChosenWord{.ofTheDay = true};
+    return playChosenWord(game::messages::wordOfTheDayWaits());
+}
+
+Reply Session::playChosenWord(game::Message waits)
+{
     if (game_->hasBegun())
-        return {{game::messages::friendsWordWaits()}, Next::GoOn};
+        return {{std::move(waits)}, Next::GoOn};
     phase_ = Phase::Drawn;
     return {{}, Next::NewGame};
+}
+
+std::optional<game::Message> Session::wordOfTheDayPlayed()
+{
+    const std::chrono::year_month_day day = today();
+    std::optional<record::FinishedGame> played;
+    if (lastDaysGame_ && lastDaysGame_->day == day)
+        played = lastDaysGame_;
+    else if (setup_.recordFile) {
+        // A record that cannot be read shows no game: the day may be played.
+        if (std::optional<record::Statistics> read =
+                record::readStatistics(*setup_.recordFile, level_, game::Topic::Any, nullptr, day))
+            played = read->todaysGame;
+    }
+    if (!played)
+        return std::nullopt;
+    return game::messages::wordOfTheDayPlayed(resultOf(*played));
+}
+
+std::chrono::year_month_day Session::today() const
+{
+    return setup_.today ? setup_.today() : words::localToday();
+}
+
+void Session::leave()
+{
+    if (phase_ != Phase::Playing || !dayOfGame_ || !game_->hasBegun())
+        return;
+    game_->giveUp();
+    finish(record::Outcome::GaveUp, {});
 }
 
 std::optional<std::size_t> Session::missedWordCount() const noexcept
@@ -269,16 +335,17 @@ const std::vector<game::Message>& Session::wordHints()
 Reply Session::finish(record::Outcome outcome, std::vector<game::Message> boxes)
 {
     phase_ = Phase::Finished;
+    const record::FinishedGame finished{
+        .endedAt = std::chrono::system_clock::now(),
+        .level = levelOfGame_,
+        .word = game_->secretWord(),
+        .outcome = outcome,
+        .wrongGuesses = game_->wrongGuesses(),
+        .hintsUsed = game_->hintsTaken(),
+        .topic = topicOfGame_,
+        .day = dayOfGame_,
+    };
     if (setup_.recordFile) {
-        const record::FinishedGame finished{
-            .endedAt = std::chrono::system_clock::now(),
-            .level = levelOfGame_,
-            .word = game_->secretWord(),
-            .outcome = outcome,
-            .wrongGuesses = game_->wrongGuesses(),
-            .hintsUsed = game_->hintsTaken(),
-            .topic = topicOfGame_,
-        };
         tellOnce(recordFailureTold_, record::appendGame(*setup_.recordFile, finished), game::messages::notRecorded,
                  boxes);
         afterGame(boxes);
@@ -286,6 +353,10 @@ Reply Session::finish(record::Outcome outcome, std::vector<game::Message> boxes)
     for (game::Message& box : boxes) {
         if (game::messages::revealsTheWord(box))
             box.details = meaningOf(game_->secretWord());
+    }
+    if (dayOfGame_) {
+        lastDaysGame_ = finished;
+        boxes.push_back(game::messages::wordOfTheDay(resultOf(finished)));
     }
     return {std::move(boxes), Next::AskPlayAgain};
 }
@@ -306,7 +377,7 @@ std::optional<record::Statistics> Session::statistics(std::string* whyNot) const
             *whyNot = "No record of play is kept";
         return std::nullopt;
     }
-    return record::readStatistics(*setup_.recordFile, level_, game::topicDrawn(level_, topic_), whyNot);
+    return record::readStatistics(*setup_.recordFile, level_, game::topicDrawn(level_, topic_), whyNot, today());
 }
 
 std::string Session::resetStatistics() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -89,6 +90,10 @@ struct SessionSetup {
     // Whether the window can draw a picture (a colour emoji, UTF-8); asked
     // at a game's first hint, never before.  Null: no picture hints.
     std::function<bool(std::string_view picture)> canShowPicture{};
+    // The first game plays the word of the day, when today's is not played yet.
+    bool wordOfTheDayFirst = false;
+    // Today's local date.  Null: the system clock's (words::localToday()).
+    std::function<std::chrono::year_month_day()> today{};
 };
 
 // One run of the game: the word list, the random source, the game in play
@@ -170,7 +175,20 @@ public:
     Reply playFriendsWord(std::string_view word);
 
     // True while the word in play is a friend's.
-    bool playingFriendsWord() const noexcept { return !levelOfGame_; }
+    bool playingFriendsWord() const noexcept { return !levelOfGame_ && !dayOfGame_; }
+
+    // The word of the day (words/daily_word.h), once a day: its game starts
+    // as a friend's word does, and is recorded with the level "daily" and the
+    // date it began on, which it keeps however late it ends; its end shows
+    // the day's result to share after the game's own boxes.  When the record
+    // (or this run, with none) shows today's game, a box says so with its
+    // result instead, and the game in play goes on; so it does, with no box,
+    // while the day's game is in play.  Precondition: phase() is Playing.
+    Reply playWordOfTheDay();
+
+    // The program is to end: a game of the day begun and not over is
+    // recorded as given up, for a day's game counts as played once begun.
+    void leave();
 
     // What screen readers hear of the main window: the level and topic the
     // next words come from ("Playing easy animals").
@@ -231,6 +249,13 @@ private:
     // changed the words and the game in play has not begun.
     Reply followChoice(const std::string& whyNotSaved, bool changed);
 
+    // What follows a word chosen rather than drawn: it is played at once
+    // while the game in play has not begun, else after that game, as `waits` says.
+    Reply playChosenWord(game::Message waits);
+    // The box that refuses the word of the day, played today already.
+    std::optional<game::Message> wordOfTheDayPlayed();
+    std::chrono::year_month_day today() const;
+
     // A failure to keep something of the player's, told once a run: the
     // first one adds its box to `boxes` and sets `told`.
     static void tellOnce(bool& told, const std::string& why, game::Message (*box)(std::string_view why),
@@ -244,8 +269,17 @@ private:
     // The level the word in play was drawn from; nullopt for a friend's word.
     std::optional<game::Level> levelOfGame_ = game::Level::All;
     game::Topic topicOfGame_ = game::Topic::Any;
-    // A friend's word waiting for the game in play to end, in upper case.
-    std::optional<std::string> friendsWord_;
+    // The local date the word of the day in play began on; nullopt for any other word.
+    std::optional<std::chrono::year_month_day> dayOfGame_;
+    // A word chosen to be played next, waiting for the game in play to end:
+    // a friend's, or the word of the day of the date its game begins on.
+    struct ChosenWord {
+        bool ofTheDay = false;
+        std::string friendsWord{};  // in upper case, when not ofTheDay
+    };
+    std::optional<ChosenWord> chosenWord_;
+    // The last game of the day this run ended, for a run that keeps no record.
+    std::optional<record::FinishedGame> lastDaysGame_;
     bool recordFailureTold_ = false;
     bool saveFailureTold_ = false;
     // The word's hints from the dictionary, looked up at the game's first hint.

@@ -41,10 +41,10 @@ plays that list whole, whatever level was chosen in the Words menu.
 The game records every finished game in $XDG_DATA_HOME/hang-pindle/games.tsv
 (~/.local/share/hang-pindle/games.tsv when XDG_DATA_HOME is not set or
 empty), one line of seven tab-separated fields: ended, level, word,
-outcome, wrong guesses, hints used and topic.  A record begun before topics
-keeps its lines of six fields, read as of any topic.  --statistics tells
-what it holds; with a topic other than any, of that topic's games alone,
-which it names.
+outcome, wrong guesses, hints used and topic; the word of the day's line
+adds the day it began on.  A record begun before topics keeps its lines of
+six fields, read as of any topic.  --statistics tells what it holds; with a
+topic other than any, of that topic's games alone, which it names.
 
 Exit status:
   0  the game ended, --check-words found a list the game can play, or
@@ -65,7 +65,7 @@ std::string versionText()
         "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-enum class Option { WordList, CheckWords, Hints, Level, Topic, Statistics, Help, Version };
+enum class Option { WordList, CheckWords, Hints, Level, Topic, Daily, Statistics, Help, Version };
 
 // The game's options, each once: parsing and the help both read this table.
 struct KnownOption {
@@ -76,7 +76,7 @@ struct KnownOption {
     const char* description;
 };
 
-constexpr std::array<KnownOption, 8> options{{
+constexpr std::array<KnownOption, 9> options{{
     {Option::WordList, "word-list", 0, "FILE", "Play with the words in FILE."},
     {Option::CheckWords, "check-words", 0, "FILE",
      "Read FILE as the game reads a word list, report what it keeps and what it refuses and why, and exit. "
@@ -91,6 +91,8 @@ constexpr std::array<KnownOption, 8> options{{
     {Option::Topic, "topic", 0, "TOPIC",
      "Play only words of TOPIC for this run, without saving the choice: animals, food, plants, body, people, "
      "places, things, actions, or any; with --statistics, count only its games."},
+    {Option::Daily, "daily", 0, nullptr,
+     "Play the word of the day first, once a day, then go on as the other options say."},
     {Option::Statistics, "statistics", 0, nullptr,
      "Show the statistics of the games recorded: played, won, streaks, how close each game was. Needs no "
      "display."},
@@ -264,6 +266,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     if (topicKey && checkWords)
         return usageError("--topic cannot be used with --check-words");
+    const bool daily = isSet(parsed, Option::Daily);
+    if (daily && (statistics || checkWords))
+        return usageError("--daily cannot be used with --statistics or --check-words");
     std::optional<game::Topic> topic;
     if (topicKey) {
         const std::string key = bytesOf(*topicKey);
@@ -277,8 +282,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (checkWords)
         return {CommandLineAction::CheckWords, bytesOf(*checkWords), {}, {}, {}, isSet(parsed, Option::Hints)};
     if (wordList)
-        return {CommandLineAction::Play, bytesOf(*wordList), {}, {}, topic};
-    return {CommandLineAction::Play, {}, {}, level, topic};
+        return {CommandLineAction::Play, bytesOf(*wordList), {}, {}, topic, false, daily};
+    return {CommandLineAction::Play, {}, {}, level, topic, false, daily};
 }
 
 CommandLine commandLineOf(int argc, char* argv[])

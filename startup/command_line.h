@@ -36,6 +36,8 @@ struct CommandLine {
     std::optional<game::Topic> topic{};
     // CheckWords: --hints asks for each kept word's hints after the report.
     bool withHints = false;
+    // Play: --daily plays the word of the day first.
+    bool wordOfTheDay = false;
 };
 
 // What the arguments ask for; arguments[0] is the program as it was started.

@@ -4,6 +4,7 @@
 #include "record/statistics.h"
 #include "startup/players_session.h"
 #include "startup/word_list_location.h"
+#include "words/daily_word.h"
 #include "words/word_list_report.h"
 
 #include <filesystem>
@@ -39,7 +40,8 @@ int showStatistics(game::Level level, game::Topic topic)
 {
     const std::filesystem::path file = record::recordPath();
     std::string whyNot;
-    std::optional<record::Statistics> statistics = record::readStatistics(file, level, topic, &whyNot);
+    std::optional<record::Statistics> statistics =
+        record::readStatistics(file, level, topic, &whyNot, words::localToday());
     if (!statistics) {
         std::cerr << programName << ": cannot read the record of play \"" << file.native() << "\": " << whyNot
                   << '\n';

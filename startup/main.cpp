@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -48,9 +49,10 @@ int main(int argc, char* argv[])
     std::unique_ptr<ui::HangPersonWindow> frmHangPerson;
     // The settings are read at the hand-over, not before the splash shows.
     startup::SplashWindow frmSplash([&frmHangPerson, &wordListFile, &commandLine] {
-        return startup::openMainWindow(frmHangPerson,
-                                       startup::playersSession(wordListFile, startup::levelToPlay(commandLine),
-                                                                startup::topicToPlay(commandLine)));
+        session::SessionSetup setup = startup::playersSession(wordListFile, startup::levelToPlay(commandLine),
+                                                              startup::topicToPlay(commandLine));
+        setup.wordOfTheDayFirst = commandLine.wordOfTheDay;
+        return startup::openMainWindow(frmHangPerson, std::move(setup));
     });
     frmSplash.showCentred();
     return QApplication::exec();

@@ -137,6 +137,7 @@ void HangPersonWindow::buildMenus()
     menuItem(mnuFile, "mnuHint", QStringLiteral("&Hint"), Qt::Key_H, &HangPersonWindow::mnuHint_Click);
     menuItem(mnuFile, "mnuFriend", QStringLiteral("&Word for a Friend..."), Qt::Key_F,
              &HangPersonWindow::mnuFriend_Click);
+    menuItem(mnuFile, "mnuDaily", QStringLiteral("Word of the &Day"), Qt::Key_D, &HangPersonWindow::mnuDaily_Click);
     menuItem(mnuFile, "mnuStatistics", QStringLiteral("S&tatistics..."), Qt::Key_T,
              &HangPersonWindow::mnuStatistics_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuLine"));
@@ -395,6 +396,12 @@ void HangPersonWindow::mnuFriend_Click()
     follow(session_.playFriendsWord(*word));
 }
 
+void HangPersonWindow::mnuDaily_Click()
+{
+    follow(session_.playWordOfTheDay());
+    txtGuess->setFocus();
+}
+
 void HangPersonWindow::mnuHint_Click()
 {
     const session::Reply given = session_.hint();
@@ -424,6 +431,7 @@ void HangPersonWindow::mnuStatistics_Click()
 
 void HangPersonWindow::mnuExit_Click()
 {
+    session_.leave();
     EndProgram();
 }
 
@@ -446,6 +454,7 @@ void HangPersonWindow::closeEvent(QCloseEvent* event)
 
 void HangPersonWindow::Form_Unload()
 {
+    session_.leave();
     EndProgram();
 }
 

@@ -98,6 +98,8 @@ private:
     void mnuTopic_Click(game::Topic topic);
     // Asks for a friend's word and plays it (at once while the game has not begun).
     void mnuFriend_Click();
+    // Plays the word of the day, once a day (at once while the game has not begun).
+    void mnuDaily_Click();
     // Checks the level and topic played and lets "Words You Missed" be
     // chosen unless the record showed none when last read.
     void showChoices();

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "game/messages.h"
 #include "ui/toolkit.h"
@@ -139,21 +140,40 @@ QAccessibleInterface* accessibleChart(const QString& className, QObject* object)
     return nullptr;
 }
 
+// Labelled figures in a frame with a title.
+QGroupBox* figuresFrame(const QString& title, const std::vector<std::pair<QString, QString>>& rows, QWidget* parent)
+{
+    auto* frame = new QGroupBox(title, parent);
+    auto* form = new QFormLayout(frame);
+    for (const auto& [label, value] : rows) {
+        auto* valueLabel = new QLabel(value, frame);
+        valueLabel->setAccessibleName(label + QStringLiteral(": ") + value);
+        form->addRow(label + QLatin1Char(':'), valueLabel);
+    }
+    return frame;
+}
+
 // One level's four figures, in a frame titled with the level.
 QGroupBox* figuresFrame(const QString& title, std::string_view streakLabel, const record::Figures& figures,
                         QWidget* parent)
 {
-    auto* frame = new QGroupBox(title, parent);
-    auto* form = new QFormLayout(frame);
-    const auto row = [&](const QString& label, const QString& value) {
-        auto* valueLabel = new QLabel(value, frame);
-        valueLabel->setAccessibleName(label + QStringLiteral(": ") + value);
-        form->addRow(label + QLatin1Char(':'), valueLabel);
-    };
-    row(QStringLiteral("Played"), QString::number(figures.played));
-    row(QStringLiteral("Share won"), QString::number(record::shareWonPercent(figures)) + QLatin1Char('%'));
-    row(qText(streakLabel), QString::number(figures.currentStreak));
-    row(QStringLiteral("Best streak"), QString::number(figures.bestStreak));
+    return figuresFrame(title,
+                        {{QStringLiteral("Played"), QString::number(figures.played)},
+                         {QStringLiteral("Share won"),
+                          QString::number(record::shareWonPercent(figures)) + QLatin1Char('%')},
+                         {qText(streakLabel), QString::number(figures.currentStreak)},
+                         {QStringLiteral("Best streak"), QString::number(figures.bestStreak)}},
+                        parent);
+}
+
+// The word of the day's figures.
+QGroupBox* daysFrame(const record::DayFigures& days, QWidget* parent)
+{
+    std::vector<std::pair<QString, QString>> rows;
+    for (const auto& [label, value] : record::dayFigureRows(days))
+        rows.emplace_back(qText(label), QString::number(value));
+    QGroupBox* frame = figuresFrame(qText(record::dailyTitle), rows, parent);
+    frame->setObjectName(QStringLiteral("fraDays"));
     return frame;
 }
 
@@ -248,6 +268,7 @@ StatisticsBox::StatisticsBox(QWidget* parent, const record::Statistics& statisti
     figures->addWidget(figuresFrame(qText(record::allLevelsTitle), record::allLevelsStreakLabel,
                                     statistics.allLevels, this));
     layout->addLayout(figures);
+    layout->addWidget(daysFrame(statistics.days, this));
 
     auto* chartCaption = new QLabel(QStringLiteral("How your games of %1 ended:").arg(levelName), this);
     auto* chart = new OutcomeChart(statistics.forLevel, this);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFont>
@@ -158,6 +159,20 @@ void offerDetails(QMessageBox& box, const QString& details)
     }
 }
 
+// A "Copy" button that puts `text` on the clipboard and leaves the box
+// open; Enter still presses the box's default button.
+void offerCopy(QMessageBox& box, const QString& text)
+{
+    QPushButton* copyButton = box.addButton(QStringLiteral("&Copy"), QMessageBox::ActionRole);
+    copyButton->setAutoDefault(false);
+    copyButton->setAccessibleDescription(QStringLiteral("Puts the result on the clipboard"));
+    // The box closes on any of its buttons' clicks unless the button's own
+    // connections are replaced.
+    QObject::disconnect(copyButton, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(copyButton, &QAbstractButton::clicked, &box,
+                     [text] { QGuiApplication::clipboard()->setText(text); });
+}
+
 // A picture hint's picture stands where the icon would, large enough to
 // make out at a glance: an inch at 96 dots per inch.
 constexpr int pictureSide = 96;
@@ -177,6 +192,8 @@ game::Answer showRealMessage(const game::Message& message)
         box.setIconPixmap(picturePixmap(message.picture, pictureSide, box.devicePixelRatio()));
     if (!message.details.empty())
         offerDetails(box, QString::fromStdString(message.details));
+    if (!message.copyText.empty())
+        offerCopy(box, QString::fromStdString(message.copyText));
     if (asksYesOrNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(message.style == game::MessageStyle::YesNoDefaultNo ? QMessageBox::No

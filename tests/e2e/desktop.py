@@ -237,9 +237,10 @@ def is_centred(window):
 class Game:
     """The program file copied into a folder of its own, with a word list of
     the test's choice beside it (or none), started on the desktop with the
-    given command-line arguments."""
+    given command-line arguments and the desktop's environment, with env's
+    variables added."""
 
-    def __init__(self, desktop, program, word_list, arguments=()):
+    def __init__(self, desktop, program, word_list, arguments=(), env=None):
         self.desktop = desktop
         self.folder = Path(tempfile.mkdtemp(prefix="hang-pindle-e2e-"))
         self.program = self.folder / Path(program).name
@@ -251,7 +252,8 @@ class Game:
         # reads until the end would stop a game that prints much (a
         # sanitizer's report), and a file can be read while it runs.
         self._output = tempfile.TemporaryFile(prefix="hang-pindle-output-")
-        self.process = start([str(self.program), *arguments], cwd=tempfile.gettempdir(), env=desktop.env,
+        self.process = start([str(self.program), *arguments], cwd=tempfile.gettempdir(),
+                             env=dict(desktop.env, **(env or {})),
                              stdout=self._output, stderr=subprocess.STDOUT)
         self.started = time.monotonic()
         desktop.games.append(self)

@@ -65,7 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
                                       Outcome::GaveUp, 1, 4, game::Topic::Actions},
                  "2026-12-13T19:04:02Z\tmedium\tABCDEFGHIJKL\tgave-up\t1\t4\tactions\n"},
         LineCase{"a_friends_word", {at(2026, 12, 13, 19, 4, 2), std::nullopt, "SECRET", Outcome::Lost, 6, 0},
-                 "2026-12-13T19:04:02Z\tfriend\tSECRET\tlost\t6\t0\tany\n"}),
+                 "2026-12-13T19:04:02Z\tfriend\tSECRET\tlost\t6\t0\tany\n"},
+        LineCase{"the_word_of_the_day", {at(2026, 12, 13, 19, 4, 2), std::nullopt, "OTTER", Outcome::Won, 1, 0,
+                                         game::Topic::Any, 2026y / December / 13},
+                 "2026-12-13T19:04:02Z\tdaily\tOTTER\twon\t1\t0\tany\t2026-12-13\n"},
+        // A day's game belongs to the local date it began on, whenever it ends.
+        LineCase{"the_longest_line_a_day_ended_after_midnight",
+                 {at(2027, 1, 1, 0, 10, 0), std::nullopt, "ABCDEFGHIJKL", Outcome::GaveUp, 1, 4, game::Topic::Actions,
+                  2026y / December / 31},
+                 "2027-01-01T00:10:00Z\tdaily\tABCDEFGHIJKL\tgave-up\t1\t4\tactions\t2026-12-31\n"}),
     [](const testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
 
 TEST(GameLine, CutsTheTimeToTheSecond)
@@ -86,6 +94,27 @@ TEST(GameLine, OfSixFieldsIsAGameOfAnyTopic)
                                    game::Topic::Any}));
     EXPECT_FALSE(record::parseLine(line).has_value());
     EXPECT_FALSE(record::parseLine(std::string(line) + "\tany", record::LineForm::SixFields).has_value());
+}
+
+// The word of the day's line has its day as an eighth field, always, and no
+// other line has one: a line cut short before or within it holds no game.
+TEST(GameLine, OfTheWordOfTheDayHasItsDayAndNoOtherHasOne)
+{
+    for (const std::string_view line : {
+             "2026-12-13T19:04:02Z\tdaily\tAPPLE\twon\t2\t0\tany",
+             "2026-12-13T19:04:02Z\tdaily\tAPPLE\twon\t2\t0",
+             "2026-12-13T19:04:02Z\tdaily\tAPPLE\twon\t2\t0\tany\t",
+             "2026-12-13T19:04:02Z\tdaily\tAPPLE\twon\t2\t0\tany\t2026-12-1",
+             "2026-12-13T19:04:02Z\tdaily\tAPPLE\twon\t2\t0\tany\t2026-02-29",
+             "2026-12-13T19:04:02Z\tdaily\tAPPLE\twon\t2\t0\tany\t2026-12-13T00:00:00Z",
+             "2026-12-13T19:04:02Z\tdaily\tAPPLE\twon\t2\t0\tany\t2026-12-13\tany",
+             "2026-12-13T19:04:02Z\tDaily\tAPPLE\twon\t2\t0\tany\t2026-12-13",
+             "2026-12-13T19:04:02Z\teasy\tAPPLE\twon\t2\t0\tany\t2026-12-13",
+             "2026-12-13T19:04:02Z\tfriend\tAPPLE\twon\t2\t0\tany\t2026-12-13",
+         }) {
+        EXPECT_FALSE(record::parseLine(line).has_value()) << line;
+        EXPECT_FALSE(record::parseLine(line, record::LineForm::SixFields).has_value()) << line;
+    }
 }
 
 struct RefusedLine {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -252,8 +255,96 @@ TEST(StatisticsText, NamesEveryFigureAndTheUnreadableLines)
               "  Won with 0 wrong guesses: 0\n  Won with 1 wrong guess: 1\n  Won with 2 wrong guesses: 0\n"
               "  Won with 3 wrong guesses: 0\n  Won with 4 wrong guesses: 0\n  Won with 5 wrong guesses: 0\n"
               "  Lost: 0\n  Gave up: 1\n"
+              "Word of the Day\n"
+              "  Days played: 0\n  Days found: 0\n  Days found in a row: 0\n  Best run of days: 0\n"
               "Last words not found: PEAR\n"
               "1 line could not be read\n");
+}
+
+// A word of the day's game, of the day given, ended at one fixed time.
+std::string dayLine(const char* day, const char* outcome)
+{
+    const int wrong = std::string_view(outcome) == "lost" ? 6 : 0;
+    return std::string("2026-12-21T00:30:00Z\tdaily\tOTTER\t") + outcome + "\t" + std::to_string(wrong)
+        + "\t0\tany\t" + day + "\n";
+}
+
+struct DaysCase {
+    const char* name;
+    std::string record;
+    record::DayFigures days;
+
+    friend void PrintTo(const DaysCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class DaysTest : public testing::TestWithParam<DaysCase> {};
+
+// Counted by the day each game belongs to, on 2026-12-20, in any pieces; the
+// games count among all levels too, toward no streak.
+TEST_P(DaysTest, CountRunsOfDaysFoundByDate)
+{
+    using namespace std::chrono;
+    const DaysCase& row = GetParam();
+    const std::string record = header() + line("easy", "APPLE", "won", 0) + row.record;
+    const Statistics whole = record::statisticsOf(record, game::Level::Easy, game::Topic::Any, 2026y / December / 20);
+    EXPECT_EQ(whole.days, row.days);
+    EXPECT_EQ(whole.allLevels.played, 1 + static_cast<std::size_t>(std::count(row.record.begin(), row.record.end(), '\n')));
+    EXPECT_EQ(whole.allLevels.currentStreak + whole.forLevel.currentStreak, 2U) << "no streak counts a day's game";
+    record::StatisticsReader pieces(game::Level::Easy, game::Topic::Any, 2026y / December / 20);
+    for (std::size_t at = 0; at < record.size(); at += 5)
+        pieces.add(std::string_view(record).substr(at, 5));
+    EXPECT_EQ(pieces.finish(), whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DaysTest,
+    testing::Values(
+        DaysCase{"none", "", {0, 0, 0, 0}},
+        DaysCase{"up_to_yesterday_while_today_is_to_come",
+                 dayLine("2026-12-17", "won") + dayLine("2026-12-18", "won") + dayLine("2026-12-19", "won"),
+                 {3, 3, 3, 3}},
+        DaysCase{"up_to_today", dayLine("2026-12-19", "won") + dayLine("2026-12-20", "won"), {2, 2, 2, 2}},
+        DaysCase{"today_not_found_ends_it",
+                 dayLine("2026-12-18", "won") + dayLine("2026-12-19", "won") + dayLine("2026-12-20", "gave-up"),
+                 {3, 2, 0, 2}},
+        DaysCase{"a_day_not_played_ends_it",
+                 dayLine("2026-12-14", "won") + dayLine("2026-12-15", "won") + dayLine("2026-12-16", "won")
+                     + dayLine("2026-12-18", "won") + dayLine("2026-12-19", "won"),
+                 {5, 5, 2, 3}},
+        DaysCase{"yesterday_not_played_ends_it", dayLine("2026-12-17", "won") + dayLine("2026-12-18", "won"),
+                 {2, 2, 0, 2}},
+        DaysCase{"a_day_lost_ends_it",
+                 dayLine("2026-12-17", "won") + dayLine("2026-12-18", "lost") + dayLine("2026-12-19", "won"),
+                 {3, 2, 1, 1}},
+        DaysCase{"by_date_whatever_the_order_of_lines",
+                 dayLine("2026-12-19", "won") + dayLine("2026-12-18", "won") + dayLine("2026-12-16", "won"),
+                 {3, 3, 2, 2}},
+        DaysCase{"across_a_month_and_a_year",
+                 dayLine("2025-12-31", "won") + dayLine("2026-01-01", "won") + dayLine("2026-02-28", "won")
+                     + dayLine("2026-03-01", "won") + dayLine("2026-03-02", "won"),
+                 {5, 5, 0, 3}},
+        // Two copies of the game may both play a day: the first game recorded is the day's.
+        DaysCase{"a_second_copy_of_a_day", dayLine("2026-12-19", "gave-up") + dayLine("2026-12-19", "won"),
+                 {1, 0, 0, 0}}),
+    [](const testing::TestParamInfo<DaysCase>& row) { return std::string(row.param.name); });
+
+TEST(Days, TodaysGameIsTheFirstOfToday)
+{
+    using namespace std::chrono;
+    const std::string record = sixFieldHeader() + sixFieldLine("easy", "APPLE", "won", 0)
+        + dayLine("2026-12-19", "won") + dayLine("2026-12-20", "lost") + dayLine("2026-12-20", "won");
+    const Statistics statistics = record::statisticsOf(record, game::Level::Easy, game::Topic::Any, 2026y / December / 20);
+    ASSERT_TRUE(statistics.todaysGame.has_value());
+    EXPECT_EQ(statistics.todaysGame->outcome, record::Outcome::Lost);
+    EXPECT_EQ(statistics.todaysGame->day, 2026y / December / 20);
+    EXPECT_EQ(statistics.unreadableLines, 0U) << "a record begun before topics takes the day's lines";
+    EXPECT_FALSE(record::statisticsOf(record, game::Level::Easy, game::Topic::Any, 2026y / December / 21)
+                     .todaysGame.has_value());
+    // A day's game is of no topic: a topic's figures leave it out, but it is played whatever the topic.
+    const Statistics ofAnimals =
+        record::statisticsOf(record, game::Level::Easy, game::Topic::Animals, 2026y / December / 20);
+    EXPECT_EQ(ofAnimals.todaysGame, statistics.todaysGame);
+    EXPECT_EQ(ofAnimals.days, record::DayFigures{});
 }
 
 // A level's current streak leaves out the games of other levels between its

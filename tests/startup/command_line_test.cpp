@@ -140,7 +140,23 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"ATopicWithCheckWords", {"--topic", "food", "--check-words", "a"}, CommandLineAction::UsageError,
                   std::nullopt, std::string("hang-pindle: --topic cannot be used with --check-words\n") + tryHelp},
         ParseCase{"ATopicWithANamedList", {"--topic", "food", "--word-list", "a"}, CommandLineAction::Play, "a", ""},
-        ParseCase{"ATopicForOneRun", {"--topic", "animals"}, CommandLineAction::Play, std::nullopt, ""}));
+        ParseCase{"ATopicForOneRun", {"--topic", "animals"}, CommandLineAction::Play, std::nullopt, ""},
+        ParseCase{"TheWordOfTheDayWithANamedList", {"--daily", "--word-list", "a"}, CommandLineAction::Play, "a", ""},
+        ParseCase{"TheWordOfTheDayWithStatistics", {"--statistics", "--daily"}, CommandLineAction::UsageError,
+                  std::nullopt,
+                  std::string("hang-pindle: --daily cannot be used with --statistics or --check-words\n") + tryHelp}));
+
+// --daily comes first, then play goes on as the other options say.
+TEST(CommandLineChoices, TheWordOfTheDayCombinesWithALevelAndATopic)
+{
+    const startup::CommandLine daily = parse({"--level", "easy", "--daily", "--topic", "food"});
+    EXPECT_EQ(daily.action, CommandLineAction::Play);
+    EXPECT_TRUE(daily.wordOfTheDay);
+    EXPECT_EQ(daily.level, game::Level::Easy);
+    EXPECT_EQ(daily.topic, game::Topic::Food);
+    EXPECT_FALSE(parse({"--level", "easy"}).wordOfTheDay);
+    EXPECT_TRUE(parse({"--daily", "--word-list", "a"}).wordOfTheDay);
+}
 
 // The level and topic a run is given, as the session gets them.
 TEST(CommandLineChoices, LevelMissedAndATopicAreGivenForOneRun)
@@ -165,7 +181,7 @@ TEST(CommandLine, AsksForTheHintsOfAListOnlyWithHints)
 TEST(CommandLine, HelpNamesEveryOptionThePlacesOfTheListAndTheExitStatuses)
 {
     const std::string help = parse({"--help"}).text;
-    for (const char* said : {"  --word-list <FILE>", "  --check-words <FILE>", "  --hints", "  -h, --help", "  --version", "  --statistics",
+    for (const char* said : {"  --word-list <FILE>", "  --check-words <FILE>", "  --hints", "  -h, --help", "  --version", "  --statistics", "  --daily",
                              "$XDG_DATA_HOME/hang-pindle/games.tsv",
                              "$XDG_DATA_HOME/hang-pindle/HangWordList.txt",
                              "~/.local/share/hang-pindle/HangWordList.txt",

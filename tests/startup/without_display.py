@@ -251,6 +251,12 @@ TOPIC_RECORD = (b"ended\tlevel\tword\toutcome\twrong guesses\thints used\ttopic\
                 + game_of_topic("missed", "horse", "won", 2, "any")
                 + game_of_topic("all", "tiger", "lost", 6, "animals"))
 
+# Four days of the word of the day after a game of All Words, in a record begun before topics.
+DAILY_RECORD = (HEADER + game("all", "pear", "won", 0)
+                + b"".join(f"2026-01-{day:02}T23:00:00Z\tdaily\tOTTER\t{outcome}\t{wrong}\t0\tany\t2026-01-{day:02}\n"
+                           .encode() for day, outcome, wrong in ((1, "won", 0), (2, "won", 1), (3, "lost", 6),
+                                                                 (5, "won", 0))))
+
 NO_GAMES = figures(0, 0, 0, 0, 0)
 NO_GAMES_AT_ALL = figures(0, 0, 0, 0, 0, streak="Wins in a row")
 
@@ -287,6 +293,18 @@ STATISTICS_TABLE = [
          "All levels together", *figures(202, 200, 99, 200, 200, (200, 0, 0, 0, 0, 0), lost=1, gave_up=1,
                                          streak="Wins in a row"),
          "Last words not found: pear (2 times)"], ""),
+    # The word of the day's games count by the day each began on, here long
+    # past, so no run reaches today; its lines join a record begun before topics.
+    ("days_of_the_word_of_the_day", DAILY_RECORD,
+     0, ["All Words", *figures(1, 1, 100, 1, 1, (1, 0, 0, 0, 0, 0)),
+         "All levels together", *figures(5, 4, 80, 1, 1, (3, 1, 0, 0, 0, 0), lost=1, streak="Wins in a row"),
+         "Word of the Day", "  Days played: 4", "  Days found: 3", "  Days found in a row: 0",
+         "  Best run of days: 2", "Last words not found: OTTER"], ""),
+    # They are recorded of any topic, so a topic's statistics leave them out.
+    ("days_of_the_word_of_the_day_are_of_no_topic", DAILY_RECORD,
+     0, ["Topic: Animals", "All Words", *NO_GAMES, "All levels together", *NO_GAMES_AT_ALL,
+         "Word of the Day", "  Days played: 0", "  Days found: 0", "  Days found in a row: 0",
+         "  Best run of days: 0", "Last words not found: none"], "", ["--topic", "animals"]),
     # A word found since, here from Words You Missed, is no longer one not found.
     ("a_word_found_since_leaves_the_words_not_found", TOPIC_RECORD, 0,
      ["All Words", *figures(4, 1, 25, 0, 1, (0, 1, 0, 0, 0, 0), lost=2, gave_up=1),
@@ -313,7 +331,7 @@ def statistics_table(program):
                          [f"Record of play: {{folder}}/{RECORD}", *lines] if status == 0 else [], stderr, files)
             if status == 0:
                 named = sum(1 for line in lines if line == "1 line could not be read" or line.startswith("Topic: "))
-                check(len(out.splitlines()) == 30 + named, f"lines besides the figures:\n{out}")
+                check(len(out.splitlines()) == 35 + named, f"lines besides the figures:\n{out}")
             else:
                 check(out == "", f"a record that cannot be read still gave statistics: {out!r}")
         except AssertionError as failure:

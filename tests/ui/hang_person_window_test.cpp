@@ -304,6 +304,7 @@ TEST_F(WindowTest, MenusCarryTheirCaptionsAndShortcuts)
         {"mnuFile", "mnuGive", "&Give Up", "Ctrl+G"},
         {"mnuFile", "mnuHint", "&Hint", "Ctrl+H"},
         {"mnuFile", "mnuFriend", "&Word for a Friend...", "Ctrl+F"},
+        {"mnuFile", "mnuDaily", "Word of the &Day", "Ctrl+D"},
         {"mnuFile", "mnuStatistics", "S&tatistics...", "Ctrl+T"},
         {"mnuFile", "mnuLine", "", ""},
         {"mnuFile", "mnuExit", "E&xit", "Ctrl+X"},

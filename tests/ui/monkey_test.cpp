@@ -193,6 +193,10 @@ protected:
             ++tally_.hints;
             if (game.hintsTaken() == 0)
                 noteFault("a hint was given without costing a body part");
+        } else if (message.title == game::messages::wordOfTheDayWaits().title) {
+            ++tally_.informationBoxes;
+            if (message.prompt.find(game.secretWord()) != std::string::npos)
+                noteFault("a box of the word of the day shows the word " + game.secretWord());
         } else {
             noteFault("unexpected box titled " + message.title);
         }

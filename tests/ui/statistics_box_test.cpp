@@ -30,6 +30,7 @@ record::Statistics someStatistics()
     statistics.forLevel = Figures{18, 15, 2, 1, 4, 9, {0, 1, 14, 0, 0, 0}};
     statistics.allLevels = Figures{40, 30, 6, 4, 0, 11, {3, 5, 20, 2, 0, 0}};
     statistics.lastMissedWords = {{"QUIXOTIC", 1}, {"ZEPHYR", 2}};
+    statistics.days = record::DayFigures{12, 10, 3, 7};
     return statistics;
 }
 
@@ -81,9 +82,13 @@ TEST(StatisticsBox, ShowsTheFiguresOfTheLevelAndOfAllLevels)
     const OpenBox open(someStatistics());
     EXPECT_EQ(open.box->windowTitle(), QStringLiteral("Statistics"));
     const auto frames = open.box->findChildren<QGroupBox*>();
-    ASSERT_EQ(frames.size(), 2);
+    ASSERT_EQ(frames.size(), 3);
     EXPECT_EQ(frames[0]->title(), QStringLiteral("Easy Words"));
     EXPECT_EQ(frames[1]->title(), QStringLiteral("All levels together"));
+    EXPECT_EQ(frames[2]->title(), QStringLiteral("Word of the Day"));
+    const QStringList days = accessibleNamesOfLabels(*frames[2]);
+    for (const char* said : {"Days played: 12", "Days found: 10", "Days found in a row: 3", "Best run of days: 7"})
+        EXPECT_TRUE(days.contains(QString::fromLatin1(said))) << said << "\n" << days.join('\n').toStdString();
     const QStringList level = accessibleNamesOfLabels(*frames[0]);
     const QStringList all = accessibleNamesOfLabels(*frames[1]);
     for (const char* said : {"Played: 18", "Share won: 83%", "Easy wins in a row: 4", "Best streak: 9"})

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QWidget>
 
+#include <chrono>
+
 #include "dictionary/dictionary.h"
 #include "game/game.h"
 #include "record/record_file.h"
@@ -30,6 +32,9 @@ bool WindowTest::load(const char* wordList, std::vector<float> draws)
         .saveLevel = ui::saveLevel,
         .saveTopic = ui::saveTopic,
         .canShowPicture = canShowPicture,
+        // One date whenever a test runs, so that a replay plays the same word of the day.
+        .today = [] { return std::chrono::year_month_day(std::chrono::year(2027), std::chrono::March,
+                                                         std::chrono::day(9)); },
     });
     return window->Form_Load();
 }

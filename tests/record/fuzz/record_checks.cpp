@@ -6,6 +6,8 @@
 #include "record/statistics.h"
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -79,12 +81,30 @@ Statistics referenceStatistics(const ReferenceRead& read, game::Level level, gam
     const auto ofTopic = [topic](const FinishedGame& game) {
         return topic == game::Topic::Any || game.topic == topic;
     };
+    std::map<std::chrono::sys_days, bool> dayFound;  // by the first game of the topic of each day
     for (const FinishedGame& game : read.games) {
         if (!ofTopic(game))
             continue;
+        if (game.day)
+            dayFound.try_emplace(std::chrono::sys_days(*game.day), game.outcome == Outcome::Won);
         countGame(statistics.allLevels, game);
         if (game.level == level)
             countGame(statistics.forLevel, game);
+    }
+    // A run is found days back from a day, each the day before the last; the
+    // current one ends at the last day played, for no today is given.
+    const auto runTo = [&dayFound](std::chrono::sys_days day) {
+        std::size_t run = 0;
+        for (auto found = dayFound.find(day); found != dayFound.end() && found->second;
+             found = dayFound.find(day -= std::chrono::days(1)))
+            ++run;
+        return run;
+    };
+    for (const auto& [day, found] : dayFound) {
+        ++statistics.days.daysPlayed;
+        statistics.days.daysFound += found ? 1 : 0;
+        statistics.days.bestRun = std::max(statistics.days.bestRun, runTo(day));
+        statistics.days.currentRun = runTo(day);
     }
     // Newest first, each word of the topic's misses once, with its misses of
     // the topic in the whole record, unless a game of any topic found it after.
@@ -193,6 +213,9 @@ std::optional<std::string> findBrokenRule(std::string_view record)
             return broken;
         if (auto broken = brokenFiguresRule(whole.allLevels, "all levels"))
             return broken;
+        const DayFigures& days = whole.days;
+        if (days.daysFound > days.daysPlayed || days.currentRun > days.bestRun || days.bestRun > days.daysFound)
+            return std::string("a run of days longer than the best or than the days found");
         if (whole.forLevel.played > whole.allLevels.played || whole.forLevel.won > whole.allLevels.won)
             return "a level has more games than all levels together";
         if (whole.lastMissedWords.size() > missedWordsShown)
