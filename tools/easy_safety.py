@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Which words Easy may hold: a word is safe for a family when the sense a
 player thinks of is not about drugs, alcohol or tobacco, sex or sexuality,
 killing or crime, dead bodies, or insults.  Such words stay in Medium, Hard
@@ -25,9 +26,16 @@ A word is unsafe for Easy, by the first of these sources that names it:
             obscenity, a vulgarism or a disparagement (its domain-of-usage
             pointer, ";u" in wndb(5)), or its gloss calls it so
             ("disparaging term for ...", "offensive term", "vulgar").
+
+Run as a program, it reads words one a line and writes those unsafe for
+Easy, each as `word<TAB>source: what it found`, the form that
+tools/make_daily_list.py reads as its family filter:
+
+    tools/easy_safety.py < words/data/medium.txt > /tmp/medium_unsafe.tsv
 """
 
 import re
+import sys
 
 from offensive_words import OFFENSIVE_USAGE_LEMMAS, REPOSITORY, SENSITIVE_SYNSETS, sensitive_roots, tab_separated
 from wordnet_database import DERIVATION, PARTS_OF_SPEECH, PERTAINYM, SourceError
@@ -122,3 +130,23 @@ class EasySafety:
             if self._marked(word, synset):
                 return "usage", f"insults: {synset.gloss[:60]}"
         return None
+
+
+def main():
+    from wordnet_database import WordNet
+    try:
+        safety = EasySafety(WordNet())
+    except SourceError as error:
+        print(f"easy_safety: {error}", file=sys.stderr)
+        return 1
+    for line in sys.stdin:
+        word = line.strip()
+        if word and not word.startswith("#"):
+            reason = safety.why_unsafe(word)
+            if reason:
+                print(f"{word}\t{reason[0]}: {reason[1]}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -13,6 +13,7 @@ friend's box with its refusal)."""
 
 import configparser
 import os
+import re
 import sys
 from contextlib import contextmanager
 from pathlib import Path
@@ -61,10 +62,10 @@ def names_within(reader, role, title):
     return []
 
 
-def ask_hint(desktop, reader, expected):
+def ask_hint(desktop, reader, expected, title="Hint"):
     desktop.keys("ctrl+h")
-    reader.wait_until("the hint", reader.boxes, [("Hint", expected)])
-    return desktop.wait_for_window("^Hint$")
+    reader.wait_until("the hint", reader.boxes, [(title, expected)])
+    return desktop.wait_for_window(f"^{re.escape(title)}$")
 
 
 def close_box(desktop, reader, box, main):
@@ -76,10 +77,11 @@ def close_box(desktop, reader, box, main):
 
 def two_hints_read_aloud(program, screenshot=None):
     """On "geese", which the small dictionary knows as goose, the first hint
-    tells the kind of thing and the second the meaning, the word masked;
+    shows goose's picture, which a screen reader hears as the kind of thing,
+    never as the emoji's name, and the second the meaning, the word masked;
     each shows a body part."""
     with Desktop() as desktop, spoken_game(desktop, program, "geese\n") as (game, main, reader):
-        box = ask_hint(desktop, reader, "It is an animal.")
+        box = ask_hint(desktop, reader, "It is an animal.", title="Hint: a Picture")
         close_box(desktop, reader, box, main)
         box = ask_hint(desktop, reader, "It means: a large water bird with a long neck and webbed feet.")
         if screenshot:

@@ -21,9 +21,9 @@ struct DayWord {
 };
 
 constexpr DayWord pastDays[] = {
-    {2026y / December / 14, "DOUBT"},    {2026y / December / 15, "BEDROOM"}, {2026y / December / 24, "DISCOVER"},
-    {2027y / January / 1, "BARELY"},     {2027y / March / 9, "MIRACLE"},     {2027y / December / 31, "HOSTILE"},
-    {2028y / February / 29, "FEMALE"},   {2030y / July / 1, "RANDOM"},
+    {2026y / December / 14, "RECONVENE"},    {2026y / December / 15, "COMMONPLACE"}, {2026y / December / 24, "BEDROOM"},
+    {2027y / January / 1, "SEMINARY"},     {2027y / March / 9, "CENTURION"},     {2027y / December / 31, "HITTER"},
+    {2028y / February / 29, "MIRACLE"},   {2030y / July / 1, "GORGE"},
 };
 
 TEST(DailyWord, KeepsTheWordOfEveryDateInTheTable)
