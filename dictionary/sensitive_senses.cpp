@@ -48,11 +48,7 @@ std::vector<wndb::SynsetAddress> parseSensitiveSynsets(std::string_view text)
 {
     std::vector<wndb::SynsetAddress> synsets;
     while (!text.empty()) {
-        const auto end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+        const std::string_view line = wndb::takeLine(text);
         const auto tab = line.find('\t');
         if (line.empty() || line.front() == '#' || tab == std::string_view::npos || tab == 0 || tab > 9)
             continue;

@@ -321,6 +321,16 @@ std::vector<std::string_view> parseExceptionLine(std::string_view line)
     return baseForms;
 }
 
+std::string_view takeLine(std::string_view& text)
+{
+    const auto end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return line;
+}
+
 std::string lowerCase(std::string_view text)
 {
     std::string lower(text);

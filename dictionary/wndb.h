@@ -125,6 +125,10 @@ std::vector<std::string_view> parseExceptionLine(std::string_view line);
 // a lemma.
 std::string lowerCase(std::string_view text);
 
+// Takes the first line off `text`, a table built into the program, and gives
+// it without its LF or CR LF; the whole text when it holds no LF.
+std::string_view takeLine(std::string_view& text);
+
 // A word as the index spells it: letters a-z in either case become lower
 // case; nullopt for an empty word, a longer one than any lemma may be, or
 // one with any other character.

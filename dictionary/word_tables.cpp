@@ -1,5 +1,7 @@
 #include "dictionary/word_tables.h"
 
+#include "dictionary/wndb.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -16,11 +18,7 @@ WordTable parseWordTable(std::string_view text)
 {
     WordTable table;
     while (!text.empty()) {
-        const auto end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+        const std::string_view line = wndb::takeLine(text);
         if (line.empty() || line.front() == '#')
             continue;
         const auto firstTab = line.find('\t');
