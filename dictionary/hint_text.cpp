@@ -1,5 +1,6 @@
 #include "dictionary/hint_text.h"
 
+#include "game/translation.h"
 #include "game/word_rules.h"
 
 #include <algorithm>
@@ -15,51 +16,51 @@ namespace {
 // numbers; each says what the file's senses have in common as a player
 // would put it.
 constexpr std::array<std::string_view, 45> kindsOfThing{
-    "It is a word that describes something.",                     // adj.all
-    "It is a word that says what something has to do with.",      // adj.pert
-    "It is a word that tells how, when or where.",                // adv.all
-    "It is a name for one of the broadest kinds of thing.",       // noun.Tops
-    "It is an act or an action.",                                 // noun.act
-    "It is an animal.",                                           // noun.animal
-    "It is something made by people.",                            // noun.artifact
-    "It is a quality of a person or a thing.",                    // noun.attribute
-    "It is a part of the body.",                                  // noun.body
-    "It is something of the mind: a thought, an idea or knowledge.",  // noun.cognition
-    "It is a way of telling: words, signs or messages.",          // noun.communication
-    "It is something that happens.",                              // noun.event
-    "It is a feeling.",                                           // noun.feeling
-    "It is a food or a drink.",                                   // noun.food
-    "It is a group of people or things.",                         // noun.group
-    "It is a place.",                                             // noun.location
-    "It is a reason or a goal for doing something.",              // noun.motive
-    "It is a natural thing, not made by people.",                 // noun.object
-    "It is a person.",                                            // noun.person
-    "It is a force or a happening of nature.",                    // noun.phenomenon
-    "It is a plant.",                                             // noun.plant
-    "It is something owned, or something given, bought or sold.", // noun.possession
-    "It is a process of nature or of the body.",                  // noun.process
-    "It is an amount or a unit of measure.",                      // noun.quantity
-    "It is a relation between people, things or ideas.",          // noun.relation
-    "It is a shape.",                                             // noun.shape
-    "It is a state or a condition.",                              // noun.state
-    "It is a substance or a material.",                           // noun.substance
-    "It is a time or a span of time.",                            // noun.time
-    "It is a word for caring for the body: washing, dressing and the like.",  // verb.body
-    "It is a word for a change.",                                 // verb.change
-    "It is a word for an act of thinking.",                       // verb.cognition
-    "It is a word for an act of telling or asking.",              // verb.communication
-    "It is a word for fighting or playing a sport.",              // verb.competition
-    "It is a word for eating, drinking or using up.",             // verb.consumption
-    "It is a word for an act of touching or hitting.",            // verb.contact
-    "It is a word for an act of making something.",               // verb.creation
-    "It is a word for having a feeling.",                         // verb.emotion
-    "It is a word for an act of moving.",                         // verb.motion
-    "It is a word for seeing, hearing or sensing.",               // verb.perception
-    "It is a word for having, giving or taking.",                 // verb.possession
-    "It is a word for something people do together.",            // verb.social
-    "It is a word for being or having.",                          // verb.stative
-    "It is a word for the weather.",                              // verb.weather
-    "It is a word that describes something by what was done to it.",  // adj.ppl
+    GAME_TRANSLATE_NOOP("Hints", "It is a word that describes something."),                     // adj.all
+    GAME_TRANSLATE_NOOP("Hints", "It is a word that says what something has to do with."),      // adj.pert
+    GAME_TRANSLATE_NOOP("Hints", "It is a word that tells how, when or where."),                // adv.all
+    GAME_TRANSLATE_NOOP("Hints", "It is a name for one of the broadest kinds of thing."),       // noun.Tops
+    GAME_TRANSLATE_NOOP("Hints", "It is an act or an action."),                                 // noun.act
+    GAME_TRANSLATE_NOOP("Hints", "It is an animal."),                                           // noun.animal
+    GAME_TRANSLATE_NOOP("Hints", "It is something made by people."),                            // noun.artifact
+    GAME_TRANSLATE_NOOP("Hints", "It is a quality of a person or a thing."),                    // noun.attribute
+    GAME_TRANSLATE_NOOP("Hints", "It is a part of the body."),                                  // noun.body
+    GAME_TRANSLATE_NOOP("Hints", "It is something of the mind: a thought, an idea or knowledge."),  // noun.cognition
+    GAME_TRANSLATE_NOOP("Hints", "It is a way of telling: words, signs or messages."),          // noun.communication
+    GAME_TRANSLATE_NOOP("Hints", "It is something that happens."),                              // noun.event
+    GAME_TRANSLATE_NOOP("Hints", "It is a feeling."),                                           // noun.feeling
+    GAME_TRANSLATE_NOOP("Hints", "It is a food or a drink."),                                   // noun.food
+    GAME_TRANSLATE_NOOP("Hints", "It is a group of people or things."),                         // noun.group
+    GAME_TRANSLATE_NOOP("Hints", "It is a place."),                                             // noun.location
+    GAME_TRANSLATE_NOOP("Hints", "It is a reason or a goal for doing something."),              // noun.motive
+    GAME_TRANSLATE_NOOP("Hints", "It is a natural thing, not made by people."),                 // noun.object
+    GAME_TRANSLATE_NOOP("Hints", "It is a person."),                                            // noun.person
+    GAME_TRANSLATE_NOOP("Hints", "It is a force or a happening of nature."),                    // noun.phenomenon
+    GAME_TRANSLATE_NOOP("Hints", "It is a plant."),                                             // noun.plant
+    GAME_TRANSLATE_NOOP("Hints", "It is something owned, or something given, bought or sold."), // noun.possession
+    GAME_TRANSLATE_NOOP("Hints", "It is a process of nature or of the body."),                  // noun.process
+    GAME_TRANSLATE_NOOP("Hints", "It is an amount or a unit of measure."),                      // noun.quantity
+    GAME_TRANSLATE_NOOP("Hints", "It is a relation between people, things or ideas."),          // noun.relation
+    GAME_TRANSLATE_NOOP("Hints", "It is a shape."),                                             // noun.shape
+    GAME_TRANSLATE_NOOP("Hints", "It is a state or a condition."),                              // noun.state
+    GAME_TRANSLATE_NOOP("Hints", "It is a substance or a material."),                           // noun.substance
+    GAME_TRANSLATE_NOOP("Hints", "It is a time or a span of time."),                            // noun.time
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for caring for the body: washing, dressing and the like."),  // verb.body
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for a change."),                                 // verb.change
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for an act of thinking."),                       // verb.cognition
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for an act of telling or asking."),              // verb.communication
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for fighting or playing a sport."),              // verb.competition
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for eating, drinking or using up."),             // verb.consumption
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for an act of touching or hitting."),            // verb.contact
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for an act of making something."),               // verb.creation
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for having a feeling."),                         // verb.emotion
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for an act of moving."),                         // verb.motion
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for seeing, hearing or sensing."),               // verb.perception
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for having, giving or taking."),                 // verb.possession
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for something people do together."),            // verb.social
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for being or having."),                          // verb.stative
+    GAME_TRANSLATE_NOOP("Hints", "It is a word for the weather."),                              // verb.weather
+    GAME_TRANSLATE_NOOP("Hints", "It is a word that describes something by what was done to it."),  // adj.ppl
 };
 
 // For each part of speech, in the order of wndb's PartOfSpeech, what kind
@@ -67,10 +68,10 @@ constexpr std::array<std::string_view, 45> kindsOfThing{
 // sentence may hold a form of the secret word, and so may these ("is" for
 // "being", "word" for "wording").
 constexpr std::array<std::array<std::string_view, 3>, 4> kindsOfWord{{
-    {"It is a name for something.", "A name for something.", "A noun."},
-    {"It is a word for an action.", "A word for an action.", "A verb."},
-    {"It is a word that describes something.", "A word that describes something.", "An adjective."},
-    {"It is a word that tells more about an action.", "A word that tells more about an action.", "An adverb."},
+    {GAME_TRANSLATE_NOOP("Hints", "It is a name for something."), GAME_TRANSLATE_NOOP("Hints", "A name for something."), GAME_TRANSLATE_NOOP("Hints", "A noun.")},
+    {GAME_TRANSLATE_NOOP("Hints", "It is a word for an action."), GAME_TRANSLATE_NOOP("Hints", "A word for an action."), GAME_TRANSLATE_NOOP("Hints", "A verb.")},
+    {GAME_TRANSLATE_NOOP("Hints", "It is a word that describes something."), GAME_TRANSLATE_NOOP("Hints", "A word that describes something."), GAME_TRANSLATE_NOOP("Hints", "An adjective.")},
+    {GAME_TRANSLATE_NOOP("Hints", "It is a word that tells more about an action."), GAME_TRANSLATE_NOOP("Hints", "A word that tells more about an action."), GAME_TRANSLATE_NOOP("Hints", "An adverb.")},
 }};
 
 // The part of speech of the senses of a lexicographer file, by lexnames(5)'s
@@ -88,6 +89,13 @@ const std::array<std::string_view, 3>& kindsOfWordOf(std::uint64_t lexicographer
     if (lexicographerFile >= firstVerbFile && lexicographerFile <= lastVerbFile)
         return kindsOfWord[1];
     return kindsOfWord[2];
+}
+
+// A sentence of the tables above in the player's language; the tables hold
+// string literals, so each view ends in a null.
+std::string translated(std::string_view marked)
+{
+    return game::translate("Hints", marked.data());
 }
 
 // Words that only join the words that tell something, sorted.
@@ -127,18 +135,18 @@ std::vector<std::string_view> partsBetweenSemicolons(std::string_view text)
 
 }  // namespace
 
-std::string_view kindOfThing(std::uint64_t lexicographerFile) noexcept
+std::string kindOfThing(std::uint64_t lexicographerFile)
 {
-    return lexicographerFile < kindsOfThing.size() ? kindsOfThing[lexicographerFile] : std::string_view();
+    return lexicographerFile < kindsOfThing.size() ? translated(kindsOfThing[lexicographerFile]) : std::string();
 }
 
-std::string_view kindOfThingWithout(std::uint64_t lexicographerFile, const IsFormOfTheWord& isFormOfTheWord)
+std::string kindOfThingWithout(std::uint64_t lexicographerFile, const IsFormOfTheWord& isFormOfTheWord)
 {
-    const std::string_view own = kindOfThing(lexicographerFile);
-    if (own.empty())
+    if (lexicographerFile >= kindsOfThing.size())
         return {};
     const auto& general = kindsOfWordOf(lexicographerFile);
-    for (const std::string_view sentence : {own, general[0], general[1], general[2]}) {
+    for (const std::string_view marked : {kindsOfThing[lexicographerFile], general[0], general[1], general[2]}) {
+        const std::string sentence = translated(marked);
         if (masked(sentence, isFormOfTheWord) == sentence)
             return sentence;
     }

@@ -13,11 +13,12 @@ namespace dictionary {
 // What a masked word shows in its place.
 inline constexpr std::string_view maskedWord = "____";
 
-// What kind of thing a sense is, as one plain sentence for a player, by the
+// What kind of thing a sense is, as one plain sentence for a player in the
+// player's language (game/translation.h), by the
 // number of the lexicographer file that holds it (lexnames(5)): 5 gives
 // "It is an animal.", 38 "It is a word for an act of moving."; "" for a
 // number that names no file.
-std::string_view kindOfThing(std::uint64_t lexicographerFile) noexcept;
+std::string kindOfThing(std::uint64_t lexicographerFile);
 
 // Says whether a word of a hint (a run of letters a-z in either case) is a
 // form of the secret word, and so must not be shown.
@@ -25,12 +26,13 @@ using IsFormOfTheWord = std::function<bool(std::string_view word)>;
 
 // The kind of thing a sense of the file is, in a sentence that holds no
 // word isFormOfTheWord picks: the game's own sentences are chosen, never
-// masked.  The first such of kindOfThing(lexicographerFile), the sentence of
+// masked: the sentence is checked as the player reads it, translated.  The
+// first such of kindOfThing(lexicographerFile), the sentence of
 // its part of speech ("It is a word for an action.", "It is a name for
 // something."), that sentence without "It is" ("A word for an action.", for
 // "is" and "being"), and the part of speech's name ("A verb.", for
 // "wording"); "" when each holds one, and for a number that names no file.
-std::string_view kindOfThingWithout(std::uint64_t lexicographerFile, const IsFormOfTheWord& isFormOfTheWord);
+std::string kindOfThingWithout(std::uint64_t lexicographerFile, const IsFormOfTheWord& isFormOfTheWord);
 
 // A gloss without its example sentences: the parts between ';' that begin
 // with a double quote are dropped, and the rest kept, joined by "; ".  A ';'

@@ -3,7 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "game/translation.h"
 
 // Which words a game is drawn from: one of the three graded lists built into
 // the program, the word list the game has always played, or the words the
@@ -21,15 +24,18 @@ constexpr bool isGraded(Level level) noexcept
     return level == Level::Easy || level == Level::Medium || level == Level::Hard;
 }
 
-// Everything a level is called, wherever the game names it.
+// Everything a level is called, wherever the game names it.  The texts a
+// player reads are English literals, marked for the catalogue: shown through
+// captionOf(), titleOf(), descriptionOf() and streakLabelOf(), which put them
+// into the player's language.
 struct LevelNames {
     // As written in the settings, the record of play and on the command line.
     std::string_view key;
-    // The Words menu's item, its access key after the "&".
+    // The Words menu's item, its access key after the "&"; without the "&",
+    // the level's title wherever else the game names it.
     std::string_view caption;
-    // The level in the statistics: the caption without its "&".
-    std::string_view title;
-    // What screen readers hear of the main window while the level is played.
+    // What screen readers hear of the main window while the level is played,
+    // %1 standing for what the topic calls its words.
     std::string_view description;
     // The label of the level's current streak in the statistics, which
     // counts the level's own games alone.  "All Words" whole: "All" alone
@@ -39,11 +45,17 @@ struct LevelNames {
 
 // In the order of allLevels.
 inline constexpr std::array<LevelNames, allLevels.size()> levelNames{{
-    {"easy", "&Easy Words", "Easy Words", "Playing easy words", "Easy wins in a row"},
-    {"medium", "&Medium Words", "Medium Words", "Playing medium words", "Medium wins in a row"},
-    {"hard", "&Hard Words", "Hard Words", "Playing hard words", "Hard wins in a row"},
-    {"all", "&All Words", "All Words", "Playing all words", "All Words wins in a row"},
-    {"missed", "&Words You Missed", "Words You Missed", "Playing words you missed", "Missed words won in a row"},
+    {"easy", GAME_TRANSLATE_NOOP("Levels", "&Easy Words"), GAME_TRANSLATE_NOOP("Levels", "Playing easy %1"),
+     GAME_TRANSLATE_NOOP("Levels", "Easy wins in a row")},
+    {"medium", GAME_TRANSLATE_NOOP("Levels", "&Medium Words"), GAME_TRANSLATE_NOOP("Levels", "Playing medium %1"),
+     GAME_TRANSLATE_NOOP("Levels", "Medium wins in a row")},
+    {"hard", GAME_TRANSLATE_NOOP("Levels", "&Hard Words"), GAME_TRANSLATE_NOOP("Levels", "Playing hard %1"),
+     GAME_TRANSLATE_NOOP("Levels", "Hard wins in a row")},
+    {"all", GAME_TRANSLATE_NOOP("Levels", "&All Words"), GAME_TRANSLATE_NOOP("Levels", "Playing all %1"),
+     GAME_TRANSLATE_NOOP("Levels", "All Words wins in a row")},
+    {"missed", GAME_TRANSLATE_NOOP("Levels", "&Words You Missed"),
+     GAME_TRANSLATE_NOOP("Levels", "Playing words you missed"),
+     GAME_TRANSLATE_NOOP("Levels", "Missed words won in a row")},
 }};
 
 constexpr const LevelNames& namesOf(Level level) noexcept
@@ -65,5 +77,11 @@ constexpr std::optional<Level> levelOfKey(std::string_view key) noexcept
     }
     return std::nullopt;
 }
+
+// The level's Words menu item, with its access key; its title, the caption
+// without the "&" ("Easy Words"); its streak's label: in the player's language.
+std::string captionOf(Level level);
+std::string titleOf(Level level);
+std::string streakLabelOf(Level level);
 
 }  // namespace game

@@ -3,145 +3,139 @@
 #include "game/game.h"
 #include "game/level.h"
 #include "game/topic.h"
+#include "game/translation.h"
 #include "game/version.h"
 
-#include <array>
 
 namespace game::messages {
 
+
 Message ranOutOfGuesses()
 {
-    return {"Sorry!  You ran out of guesses.", MessageStyle::Exclamation, "You are a LOSER"};
+    return {translate("Messages", "Sorry!  You ran out of guesses."), MessageStyle::Exclamation, translate("Messages", "You are a LOSER")};
 }
 
 Message theWord(std::string_view word)
 {
-    return {std::string(word), MessageStyle::Information, "THE WORD"};
+    return {std::string(word), MessageStyle::Information, translate("Messages", "THE WORD")};
 }
 
 Message guessedTheWord()
 {
-    return {"Congratulations!  You guessed the word.", MessageStyle::Exclamation, "You are a WINNER"};
+    return {translate("Messages", "Congratulations!  You guessed the word."), MessageStyle::Exclamation, translate("Messages", "You are a WINNER")};
 }
 
 Message playAgain()
 {
-    return {"Do you want to play again?", MessageStyle::YesNo, "Play Again?"};
+    return {translate("Messages", "Do you want to play again?"), MessageStyle::YesNo, translate("Messages", "Play Again?")};
 }
 
 Message noWords()
 {
-    return {"Word list is empty or was not found.", MessageStyle::Stop, "NO WORDS!"};
+    return {translate("Messages", "Word list is empty or was not found."), MessageStyle::Stop, translate("Messages", "NO WORDS!")};
 }
 
 Message rules()
 {
-    static constexpr std::array<std::string_view, 10> lines = {
-        "The object of Hang Pindle is to guess a chosen word",
-        "by guessing individual letters in the word.  After six",
-        "wrong guesses, you (Pindle) will be hung and the",
-        "game will be over.",
-        "",
-        "The words, which range in length from 5 to 12",
-        "letters, are from a dictionary file, which means",
-        "that many of the selections will be words that you",
-        "have never heard of.  Rest assured, though, that",
-        "they are all real words in the English language.",
-    };
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += "\r\n";
-        text += lines[i];
-    }
-    return {text, MessageStyle::Information, "Rules of the Game"};
+    // Ten lines, as the box has always broken them; a translation breaks its own.
+    return {translate("Messages", "The object of Hang Pindle is to guess a chosen word\r\n"
+                 "by guessing individual letters in the word.  After six\r\n"
+                 "wrong guesses, you (Pindle) will be hung and the\r\n"
+                 "game will be over.\r\n"
+                 "\r\n"
+                 "The words, which range in length from 5 to 12\r\n"
+                 "letters, are from a dictionary file, which means\r\n"
+                 "that many of the selections will be words that you\r\n"
+                 "have never heard of.  Rest assured, though, that\r\n"
+                 "they are all real words in the English language."),
+            MessageStyle::Information, translate("Messages", "Rules of the Game")};
 }
 
 Message about()
 {
-    return {std::string(gameName) + " " + versionText + " was written by the " + gameName
-                + " developers for anyone who likes words and a little gallows humour.",
-            MessageStyle::Information, "About the Game"};
+    return {filled(translate("Messages", "%1 %2 was written by the %1 developers for anyone who likes words and a little gallows humour."),
+                   {gameName, versionText}),
+            MessageStyle::Information, translate("Messages", "About the Game")};
 }
 
 Message notSaved(std::string_view why)
 {
-    return {"Your choice of words could not be saved: " + std::string(why) +
-                ".  It holds until the game ends.",
-            MessageStyle::Exclamation, "Not Saved"};
+    return {filled(translate("Messages", "Your choice of words could not be saved: %1.  It holds until the game ends."), {why}),
+            MessageStyle::Exclamation, translate("Messages", "Not Saved")};
 }
 
 Message resetStatistics()
 {
-    return {"Reset the statistics?  The record of your games is kept in a file of its own, and the "
-            "statistics start again from nothing.",
-            MessageStyle::YesNoDefaultNo, "Reset Statistics"};
+    return {translate("Messages", "Reset the statistics?  The record of your games is kept in a file of its own, and the "
+                 "statistics start again from nothing."),
+            MessageStyle::YesNoDefaultNo, translate("Messages", "Reset Statistics")};
 }
 
 Message notRecorded(std::string_view why)
 {
-    return {"This game could not be added to your statistics: " + std::string(why)
-                + ".  The game plays on; games already recorded are kept.",
-            MessageStyle::Exclamation, "Not Recorded"};
+    return {filled(translate("Messages", "This game could not be added to your statistics: %1.  The game plays on; games already "
+                        "recorded are kept."),
+                   {why}),
+            MessageStyle::Exclamation, translate("Messages", "Not Recorded")};
 }
 
-Message hint(std::string_view text)
+Message hint(std::string_view hintText)
 {
-    return {std::string(text), MessageStyle::Information, "Hint"};
+    return {std::string(hintText), MessageStyle::Information, translate("Messages", "Hint")};
 }
 
 Message pictureHint(std::string_view picture, std::string_view kindOfThing)
 {
-    Message box{kindOfThing.empty() ? "It is what the picture shows." : std::string(kindOfThing),
-                MessageStyle::Information, "Hint: a Picture"};
+    Message box{kindOfThing.empty() ? translate("Messages", "It is what the picture shows.") : std::string(kindOfThing),
+                MessageStyle::Information, translate("Messages", "Hint: a Picture")};
     box.picture = picture;
     return box;
 }
 
 std::string hintMeaning(std::string_view maskedGloss)
 {
-    return "It means: " + std::string(maskedGloss) + ".";
+    return filled(translate("Messages", "It means: %1."), {maskedGloss});
 }
 
 std::string hintLetter(char letter)
 {
-    return std::string("The word has the letter ") + letter + ".";
+    return filled(translate("Messages", "The word has the letter %1."), {std::string_view(&letter, 1)});
 }
 
 Message hintWouldHang()
 {
-    return {"One more hint would hang Pindle.  Guess a letter instead.", MessageStyle::Exclamation, "Hint"};
+    return {translate("Messages", "One more hint would hang Pindle.  Guess a letter instead."), MessageStyle::Exclamation, translate("Messages", "Hint")};
 }
 
 Message tooFewWords(std::string_view levelTitle, std::string_view topicTitle, std::size_t count,
                     TopicRefused then, RefusedChoice chosen)
 {
-    const std::string words = count == 1 ? " word" : " words";
-    const std::string outcome =
-        then == TopicRefused::NothingChanges ? "Nothing has changed." : "The game plays " + titleOf(Topic::Any) + ".";
-    return {std::string(levelTitle) + " and " + std::string(topicTitle) + " hold " + std::to_string(count) + words +
-                " together, too few to play: a game needs at least " + std::to_string(minimumWordsOfATopic) +
-                ".  " + outcome,
-            MessageStyle::Information, chosen == RefusedChoice::Level ? std::string(levelTitle) : "Topic"};
+    const std::string outcome = then == TopicRefused::NothingChanges
+        ? translate("Messages", "Nothing has changed.")
+        : filled(translate("Messages", "The game plays %1."), {titleOf(Topic::Any)});
+    const std::string refusal = count == 1
+        ? translate("Messages", "%1 and %2 hold %3 word together, too few to play: a game needs at least %4.  %5")
+        : translate("Messages", "%1 and %2 hold %3 words together, too few to play: a game needs at least %4.  %5");
+    return {filled(refusal, {levelTitle, topicTitle, std::to_string(count), std::to_string(minimumWordsOfATopic), outcome}),
+            MessageStyle::Information, chosen == RefusedChoice::Level ? std::string(levelTitle) : translate("Messages", "Topic")};
 }
 
 Message noMissedWords()
 {
-    return {"There are no words you missed: you have found every word you lost or gave up on.",
-            MessageStyle::Information, std::string(namesOf(Level::Missed).title)};
+    return {translate("Messages", "There are no words you missed: you have found every word you lost or gave up on."),
+            MessageStyle::Information, titleOf(Level::Missed)};
 }
 
 Message missedWordsAllFound()
 {
-    return {"You have found every word you missed.  The next words come from " + std::string(namesOf(Level::All).title)
-                + ".",
-            MessageStyle::Information, std::string(namesOf(Level::Missed).title)};
+    return {filled(translate("Messages", "You have found every word you missed.  The next words come from %1."), {titleOf(Level::All)}),
+            MessageStyle::Information, titleOf(Level::Missed)};
 }
 
 Message friendsWordWaits()
 {
-    return {"Your friend's word comes up as soon as this game ends.", MessageStyle::Information,
-            "Word for a Friend"};
+    return {translate("Messages", "Your friend's word comes up as soon as this game ends."), MessageStyle::Information,
+            translate("Messages", "Word for a Friend")};
 }
 
 std::string dailyResult(std::string_view day, bool found, int wrongGuesses, int hintsUsed)
@@ -149,12 +143,14 @@ std::string dailyResult(std::string_view day, bool found, int wrongGuesses, int 
     // U+25A0 and U+25A1, squares that the game's face and plain text both have.
     constexpr std::string_view shownPart = "\u25A0";
     constexpr std::string_view hiddenPart = "\u25A1";
-    std::string text = std::string(gameName) + " " + std::string(day) + "\n" + (found ? "Found" : "Not found") + ", "
-        + std::to_string(wrongGuesses) + (wrongGuesses == 1 ? " wrong guess, " : " wrong guesses, ")
-        + std::to_string(hintsUsed) + (hintsUsed == 1 ? " hint" : " hints") + "\n";
+    const std::string outcome = found ? translate("Messages", "Found") : translate("Messages", "Not found");
+    const std::string wrong = wrongGuesses == 1 ? translate("Messages", "%1 wrong guess") : translate("Messages", "%1 wrong guesses");
+    const std::string hints = hintsUsed == 1 ? translate("Messages", "%1 hint") : translate("Messages", "%1 hints");
+    std::string result = std::string(gameName) + " " + std::string(day) + "\n" + outcome + ", "
+        + filled(wrong, {std::to_string(wrongGuesses)}) + ", " + filled(hints, {std::to_string(hintsUsed)}) + "\n";
     for (int part = 1; part <= bodyPartCount; ++part)
-        text += part <= wrongGuesses + hintsUsed ? shownPart : hiddenPart;
-    return text + "\n";
+        result += part <= wrongGuesses + hintsUsed ? shownPart : hiddenPart;
+    return result + "\n";
 }
 
 namespace {
@@ -172,30 +168,30 @@ std::string asPrompt(std::string_view text)
 
 Message wordOfTheDay(std::string_view result)
 {
-    return {asPrompt(result), MessageStyle::Information, "Word of the Day", {}, std::string(result)};
+    return {asPrompt(result), MessageStyle::Information, translate("Messages", "Word of the Day"), {}, std::string(result)};
 }
 
 Message wordOfTheDayPlayed(std::string_view result)
 {
-    return {"You have played today's word.  The next word comes tomorrow.\r\n\r\n" + asPrompt(result),
-            MessageStyle::Information, "Word of the Day", {}, std::string(result)};
+    return {translate("Messages", "You have played today's word.  The next word comes tomorrow.") + "\r\n\r\n" + asPrompt(result),
+            MessageStyle::Information, translate("Messages", "Word of the Day"), {}, std::string(result)};
 }
 
 Message wordOfTheDayWaits()
 {
-    return {"The word of the day comes up as soon as this game ends.", MessageStyle::Information,
-            "Word of the Day"};
+    return {translate("Messages", "The word of the day comes up as soon as this game ends."), MessageStyle::Information,
+            translate("Messages", "Word of the Day")};
 }
 
 Message statisticsUnreadable(std::string_view why)
 {
-    return {"Your statistics cannot be read: " + std::string(why) + ".", MessageStyle::Exclamation, "Statistics"};
+    return {filled(translate("Messages", "Your statistics cannot be read: %1."), {why}), MessageStyle::Exclamation, translate("Messages", "Statistics")};
 }
 
 Message statisticsNotReset(std::string_view why)
 {
-    return {"Your statistics could not be reset: " + std::string(why) + ".  Nothing was changed.",
-            MessageStyle::Exclamation, "Reset Statistics"};
+    return {filled(translate("Messages", "Your statistics could not be reset: %1.  Nothing was changed."), {why}),
+            MessageStyle::Exclamation, translate("Messages", "Reset Statistics")};
 }
 
 bool asksYesOrNo(const Message& message)

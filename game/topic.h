@@ -22,7 +22,9 @@ struct TopicNames {
     // the command line.
     std::string_view key;
     // The item of the Words menu's Topic submenu, with its access key, which
-    // no other item of the submenu has.
+    // no other item of the submenu has.  This and the description are English
+    // literals marked for the catalogue: shown through captionOf(),
+    // titleOf() and descriptionOf().
     std::string_view caption;
     // The words that name the topic after a level ("Playing easy animals").
     std::string_view description;
@@ -38,15 +40,15 @@ inline constexpr std::size_t minimumWordsOfATopic = 20;
 
 // Every topic in the menu's order, Topic::Any first.
 inline constexpr std::array<TopicNames, 9> allTopics{{
-    {Topic::Any, "any", "A&ny Topic", "words", -1, -1},
-    {Topic::Animals, "animals", "&Animals", "animals", 5, 5},       // noun.animal
-    {Topic::Food, "food", "&Food and Drink", "food and drink", 13, 13},  // noun.food
-    {Topic::Plants, "plants", "P&lants", "plants", 20, 20},         // noun.plant
-    {Topic::Body, "body", "The &Body", "parts of the body", 8, 8},  // noun.body
-    {Topic::People, "people", "&People", "people", 18, 18},         // noun.person
-    {Topic::Places, "places", "Pla&ces", "places", 15, 15},         // noun.location
-    {Topic::Things, "things", "&Things People Make", "things people make", 6, 6},  // noun.artifact
-    {Topic::Actions, "actions", "Act&ions", "actions", 29, 43},     // verb.body to verb.weather
+    {Topic::Any, "any", GAME_TRANSLATE_NOOP("Topics", "A&ny Topic"), GAME_TRANSLATE_NOOP("Topics", "words"), -1, -1},
+    {Topic::Animals, "animals", GAME_TRANSLATE_NOOP("Topics", "&Animals"), GAME_TRANSLATE_NOOP("Topics", "animals"), 5, 5},  // noun.animal
+    {Topic::Food, "food", GAME_TRANSLATE_NOOP("Topics", "&Food and Drink"), GAME_TRANSLATE_NOOP("Topics", "food and drink"), 13, 13},  // noun.food
+    {Topic::Plants, "plants", GAME_TRANSLATE_NOOP("Topics", "P&lants"), GAME_TRANSLATE_NOOP("Topics", "plants"), 20, 20},  // noun.plant
+    {Topic::Body, "body", GAME_TRANSLATE_NOOP("Topics", "The &Body"), GAME_TRANSLATE_NOOP("Topics", "parts of the body"), 8, 8},  // noun.body
+    {Topic::People, "people", GAME_TRANSLATE_NOOP("Topics", "&People"), GAME_TRANSLATE_NOOP("Topics", "people"), 18, 18},  // noun.person
+    {Topic::Places, "places", GAME_TRANSLATE_NOOP("Topics", "Pla&ces"), GAME_TRANSLATE_NOOP("Topics", "places"), 15, 15},  // noun.location
+    {Topic::Things, "things", GAME_TRANSLATE_NOOP("Topics", "&Things People Make"), GAME_TRANSLATE_NOOP("Topics", "things people make"), 6, 6},  // noun.artifact
+    {Topic::Actions, "actions", GAME_TRANSLATE_NOOP("Topics", "Act&ions"), GAME_TRANSLATE_NOOP("Topics", "actions"), 29, 43},  // verb.body to verb.weather
 }};
 
 constexpr const TopicNames& namesOf(Topic topic) noexcept
@@ -96,7 +98,9 @@ constexpr Topic topicDrawn(Level level, Topic chosen) noexcept
 // ("Playing easy animals"; "Playing words you missed" whatever the topic).
 std::string descriptionOf(Level level, Topic topic);
 
-// The topic as a text names it: the caption without its "&", "Food and Drink".
+// The topic's item of the Topic submenu, with its access key; its title, the
+// caption without the "&" ("Food and Drink"): in the player's language.
+std::string captionOf(Topic topic);
 std::string titleOf(Topic topic);
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/word_rules.h"
 
+#include "game/translation.h"
+
 namespace game {
 
 std::string toUpperAscii(std::string_view text)
@@ -12,7 +14,7 @@ std::string toUpperAscii(std::string_view text)
 
 std::string playableWordRule()
 {
-    return "1 to " + std::to_string(maxWordLength) + " letters, A to Z";
+    return filled(translate("WordRules", "1 to %1 letters, A to Z"), {std::to_string(maxWordLength)});
 }
 
 std::string refusalOf(std::string_view word)
@@ -21,11 +23,11 @@ std::string refusalOf(std::string_view word)
     case WordFault::None:
         break;
     case WordFault::Empty:
-        return "Type a word first.";
+        return translate("WordRules", "Type a word first.");
     case WordFault::NotALetter:
-        return "Only the letters A to Z: no spaces, digits, accents or other signs.";
+        return translate("WordRules", "Only the letters A to Z: no spaces, digits, accents or other signs.");
     case WordFault::TooLong:
-        return "Too long: a word has at most " + std::to_string(maxWordLength) + " letters.";
+        return filled(translate("WordRules", "Too long: a word has at most %1 letters."), {std::to_string(maxWordLength)});
     }
     return {};
 }

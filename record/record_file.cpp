@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "files/player_folder.h"
+#include "game/translation.h"
 #include "files/regular_file.h"
 
 namespace record {
@@ -18,7 +19,10 @@ namespace {
 
 constexpr const char* recordName = "games.tsv";
 // Why, when recordPath() found no folder for the record.
-constexpr const char* noHomeFolder = "No home folder to keep it in";
+std::string noHomeFolder()
+{
+    return game::translate("RecordFile", "No home folder to keep it in");
+}
 constexpr std::size_t readChunk = std::size_t{64} << 10;
 
 std::string reasonOf(int error)
@@ -149,7 +153,7 @@ bool readRecord(const std::filesystem::path& file, const std::function<void(std:
         return false;
     };
     if (file.empty())
-        return fail(noHomeFolder);
+        return fail(noHomeFolder());
     files::RegularFile opened = files::RegularFile::open(file);
     if (!opened.isOpen()) {
         if (opened.error() == ENOENT)
@@ -181,7 +185,7 @@ std::filesystem::path recordPath()
 std::string appendGame(const std::filesystem::path& file, const FinishedGame& game)
 {
     if (file.empty())
-        return noHomeFolder;
+        return noHomeFolder();
     if (const int error = makeFolders(file.parent_path()))
         return reasonOf(error);
     const files::RegularFile opened = files::RegularFile::open(file, files::RegularFile::Mode::Append);
@@ -225,7 +229,7 @@ std::optional<std::vector<std::string>> readMissedWords(const std::filesystem::p
 std::string moveRecordAside(const std::filesystem::path& file, std::chrono::system_clock::time_point now)
 {
     if (file.empty())
-        return noHomeFolder;
+        return noHomeFolder();
     struct stat status {};
     if (::lstat(file.c_str(), &status) != 0)
         return errno == ENOENT ? std::string() : reasonOf(errno);

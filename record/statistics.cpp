@@ -1,5 +1,7 @@
 #include "record/statistics.h"
 
+#include "game/translation.h"
+
 #include <algorithm>
 
 #include "game/word_rules.h"
@@ -122,36 +124,68 @@ Statistics statisticsOf(std::string_view recordBytes, game::Level level, game::T
     return reader.finish();
 }
 
+std::string labelText(Label label)
+{
+    switch (label) {
+    case Label::AllLevelsTitle:
+        return game::translate("Statistics", "All levels together");
+    case Label::DailyTitle:
+        return game::translate("Statistics", "Word of the Day");
+    case Label::AllLevelsStreakLabel:
+        return game::translate("Statistics", "Wins in a row");
+    case Label::Played:
+        return game::translate("Statistics", "Played");
+    case Label::Won:
+        return game::translate("Statistics", "Won");
+    case Label::ShareWon:
+        return game::translate("Statistics", "Share won");
+    case Label::BestStreak:
+        return game::translate("Statistics", "Best streak");
+    case Label::Lost:
+        return game::translate("Statistics", "Lost");
+    case Label::GaveUp:
+        return game::translate("Statistics", "Gave up");
+    case Label::Topic:
+        return game::translate("Statistics", "Topic:");
+    }
+    return {};
+}
+
 std::string gamesCount(std::size_t games)
 {
-    return std::to_string(games) + (games == 1 ? " game" : " games");
+    return game::filled(games == 1 ? game::translate("Statistics", "%1 game") : game::translate("Statistics", "%1 games"),
+                        {std::to_string(games)});
 }
 
 std::string wonWithWrongLabel(std::size_t wrongGuesses)
 {
-    return "Won with " + std::to_string(wrongGuesses) + (wrongGuesses == 1 ? " wrong guess" : " wrong guesses");
+    return game::filled(wrongGuesses == 1 ? game::translate("Statistics", "Won with %1 wrong guess")
+                                          : game::translate("Statistics", "Won with %1 wrong guesses"),
+                        {std::to_string(wrongGuesses)});
 }
 
 std::string missedWordText(const MissedWord& missed)
 {
     if (missed.times <= 1)
         return missed.word;
-    return missed.word + " (" + std::to_string(missed.times) + " times)";
+    return game::filled(game::translate("Statistics", "%1 (%2 times)"), {missed.word, std::to_string(missed.times)});
 }
 
-std::array<std::pair<std::string_view, std::size_t>, 4> dayFigureRows(const DayFigures& days)
+std::array<std::pair<std::string, std::size_t>, 4> dayFigureRows(const DayFigures& days)
 {
-    return {{{"Days played", days.daysPlayed},
-             {"Days found", days.daysFound},
-             {"Days found in a row", days.currentRun},
-             {"Best run of days", days.bestRun}}};
+    return {{{game::translate("Statistics", "Days played"), days.daysPlayed},
+             {game::translate("Statistics", "Days found"), days.daysFound},
+             {game::translate("Statistics", "Days found in a row"), days.currentRun},
+             {game::translate("Statistics", "Best run of days"), days.bestRun}}};
 }
 
 std::string unreadableLinesText(std::size_t lines)
 {
     if (lines == 0)
         return {};
-    return std::to_string(lines) + (lines == 1 ? " line could not be read" : " lines could not be read");
+    return game::filled(lines == 1 ? game::translate("Statistics", "%1 line could not be read")
+                                   : game::translate("Statistics", "%1 lines could not be read"),
+                        {std::to_string(lines)});
 }
 
 namespace {
@@ -162,15 +196,15 @@ void appendFigures(std::string& text, std::string_view title, std::string_view s
         text.append("  ").append(label).append(": ").append(value).append("\n");
     };
     text.append(title).append("\n");
-    line("Played", std::to_string(figures.played));
-    line("Won", std::to_string(figures.won));
-    line("Share won", std::to_string(shareWonPercent(figures)) + "%");
+    line(labelText(Label::Played), std::to_string(figures.played));
+    line(labelText(Label::Won), std::to_string(figures.won));
+    line(labelText(Label::ShareWon), std::to_string(shareWonPercent(figures)) + "%");
     line(streakLabel, std::to_string(figures.currentStreak));
-    line("Best streak", std::to_string(figures.bestStreak));
+    line(labelText(Label::BestStreak), std::to_string(figures.bestStreak));
     for (std::size_t wrong = 0; wrong < figures.wonWithWrong.size(); ++wrong)
         line(wonWithWrongLabel(wrong), std::to_string(figures.wonWithWrong[wrong]));
-    line("Lost", std::to_string(figures.lost));
-    line("Gave up", std::to_string(figures.gaveUp));
+    line(labelText(Label::Lost), std::to_string(figures.lost));
+    line(labelText(Label::GaveUp), std::to_string(figures.gaveUp));
 }
 
 }  // namespace
@@ -179,20 +213,20 @@ std::string statisticsText(const Statistics& statistics, game::Level level)
 {
     std::string text;
     if (statistics.topic != game::Topic::Any)
-        text.append("Topic: ").append(game::titleOf(statistics.topic)).append("\n");
-    appendFigures(text, game::namesOf(level).title, game::namesOf(level).streakLabel, statistics.forLevel);
-    appendFigures(text, allLevelsTitle, allLevelsStreakLabel, statistics.allLevels);
-    text.append(dailyTitle).append("\n");
+        text.append(labelText(Label::Topic)).append(" ").append(game::titleOf(statistics.topic)).append("\n");
+    appendFigures(text, game::titleOf(level), game::streakLabelOf(level), statistics.forLevel);
+    appendFigures(text, labelText(Label::AllLevelsTitle), labelText(Label::AllLevelsStreakLabel), statistics.allLevels);
+    text.append(labelText(Label::DailyTitle)).append("\n");
     for (const auto& [label, value] : dayFigureRows(statistics.days))
         text.append("  ").append(label).append(": ").append(std::to_string(value)).append("\n");
-    text.append("Last words not found: ");
+    text.append(game::translate("Statistics", "Last words not found:")).append(" ");
     for (const MissedWord& missed : statistics.lastMissedWords) {
         if (&missed != &statistics.lastMissedWords.front())
             text.append(", ");
         text.append(missedWordText(missed));
     }
     if (statistics.lastMissedWords.empty())
-        text.append("none");
+        text.append(game::translate("Statistics", "none"));
     text.append("\n");
     if (statistics.unreadableLines > 0)
         text.append(unreadableLinesText(statistics.unreadableLines)).append("\n");

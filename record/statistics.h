@@ -132,14 +132,21 @@ private:
 Statistics statisticsOf(std::string_view recordBytes, game::Level level, game::Topic topic = game::Topic::Any,
                         std::optional<std::chrono::year_month_day> today = std::nullopt);
 
-// The title of the figures of every game of the record.
-inline constexpr std::string_view allLevelsTitle = "All levels together";
-
-// The title of the word of the day's figures.
-inline constexpr std::string_view dailyTitle = "Word of the Day";
-
-// The label of the current streak of all levels together.
-inline constexpr std::string_view allLevelsStreakLabel = "Wins in a row";
+// The labels of the statistics, wherever they are shown, in the player's
+// language.
+enum class Label {
+    AllLevelsTitle,        // the title of the figures of every game of the record
+    DailyTitle,            // the title of the word of the day's figures
+    AllLevelsStreakLabel,  // the label of the current streak of all levels together
+    Played,
+    Won,
+    ShareWon,
+    BestStreak,
+    Lost,
+    GaveUp,
+    Topic,  // before the topic's title, "Topic: Animals"
+};
+std::string labelText(Label label);
 
 // The text --statistics prints, in whole lines: "Topic: Animals" when the
 // statistics are of one topic's games; for the level and for all levels together, "Played",
@@ -160,7 +167,7 @@ std::string wonWithWrongLabel(std::size_t wrongGuesses);
 std::string missedWordText(const MissedWord& missed);
 
 // The word of the day's figures, labelled, in the order the statistics show them.
-std::array<std::pair<std::string_view, std::size_t>, 4> dayFigureRows(const DayFigures& days);
+std::array<std::pair<std::string, std::size_t>, 4> dayFigureRows(const DayFigures& days);
 
 // "1 line could not be read", "3 lines could not be read"; empty for none.
 std::string unreadableLinesText(std::size_t lines);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <utility>
 
+#include "game/translation.h"
 #include "record/record_file.h"
 #include "words/daily_word.h"
 #include "words/word_list_report.h"
@@ -63,7 +64,7 @@ Reply Session::load()
     }
     if (game::topicDrawn(level_, topic_) != game::Topic::Any) {
         if (const std::size_t count = pools_.countOf(level_, topic_); count < game::minimumWordsOfATopic) {
-            reply.boxes.push_back(game::messages::tooFewWords(game::namesOf(level_).title, game::titleOf(topic_),
+            reply.boxes.push_back(game::messages::tooFewWords(game::titleOf(level_), game::titleOf(topic_),
                                                               count, game::messages::TopicRefused::AnyTopicPlayed,
                                                               game::messages::RefusedChoice::Topic));
             topic_ = game::Topic::Any;
@@ -259,7 +260,7 @@ std::optional<game::Message> Session::refusalOf(game::Level level, game::Topic t
     const std::size_t count = pools_.countOf(level, topic);
     if (count >= game::minimumWordsOfATopic)
         return std::nullopt;
-    return game::messages::tooFewWords(game::namesOf(level).title, game::titleOf(topic), count,
+    return game::messages::tooFewWords(game::titleOf(level), game::titleOf(topic), count,
                                        game::messages::TopicRefused::NothingChanges, chosen);
 }
 
@@ -374,7 +375,7 @@ std::optional<record::Statistics> Session::statistics(std::string* whyNot) const
 {
     if (!setup_.recordFile) {
         if (whyNot != nullptr)
-            *whyNot = "No record of play is kept";
+            *whyNot = game::translate("Session", "No record of play is kept");
         return std::nullopt;
     }
     return record::readStatistics(*setup_.recordFile, level_, game::topicDrawn(level_, topic_), whyNot, today());

@@ -1,5 +1,6 @@
 #include "startup/command_line.h"
 
+#include "game/translation.h"
 #include "game/version.h"
 #include "game/word_rules.h"
 
@@ -25,8 +26,8 @@ std::string bytesOf(const QString& argument)
 }
 
 // What the help says after the options: where the list comes from, and the
-// exit statuses.  The longest word the game plays stands between the two parts.
-constexpr const char* helpClosingBeforeLength = R"(
+// exit statuses; %1 is the longest word the game plays.
+constexpr const char* helpClosing = QT_TRANSLATE_NOOP("CommandLine", R"(
 The game plays the first of these word lists that it finds:
   1. the FILE named with --word-list;
   2. your own list, $XDG_DATA_HOME/hang-pindle/HangWordList.txt
@@ -34,8 +35,7 @@ The game plays the first of these word lists that it finds:
      not set or empty), whenever it exists;
   3. HangWordList.txt in the folder that holds the program file.
 A list has one word per line, or words separated by commas; only entries
-of 1 to )";
-constexpr const char* helpClosingAfterLength = R"( letters a to z or A to Z are played.  With --word-list the game
+of 1 to %1 letters a to z or A to Z are played.  With --word-list the game
 plays that list whole, whatever level was chosen in the Words menu.
 
 The game records every finished game in $XDG_DATA_HOME/hang-pindle/games.tsv
@@ -54,15 +54,24 @@ Exit status:
   2  a usage error, or a word list or record of play that cannot be read.
 
 The manual page hang-pindle(6) tells more.
-)";
+)");
+
+// A text of the command line in the player's language.  The command line is
+// read before Qt's application object exists, so its texts are translated
+// through the game's translator.
+std::string text(const char* source)
+{
+    return game::translate("CommandLine", source);
+}
 
 std::string versionText()
 {
     return std::string(programName) + " (" + game::gameName + ") " + game::versionText + "\n"
-        "Copyright (C) 2026 The " + game::gameName + " authors.\n"
-        "License MIT: the copyright file installed with the game holds its text.\n"
-        "This is free software: you are free to change and redistribute it.\n"
-        "There is NO WARRANTY, to the extent permitted by law.\n";
+        + game::filled(game::translate("CommandLine", "Copyright (C) 2026 The %1 authors.\n"
+                                                      "License MIT: the copyright file installed with the game holds its text.\n"
+                                                      "This is free software: you are free to change and redistribute it.\n"
+                                                      "There is NO WARRANTY, to the extent permitted by law.\n"),
+                       {game::gameName});
 }
 
 enum class Option { WordList, CheckWords, Hints, Level, Topic, Daily, Statistics, Help, Version };
@@ -77,27 +86,27 @@ struct KnownOption {
 };
 
 constexpr std::array<KnownOption, 9> options{{
-    {Option::WordList, "word-list", 0, "FILE", "Play with the words in FILE."},
+    {Option::WordList, "word-list", 0, "FILE", QT_TRANSLATE_NOOP("CommandLine", "Play with the words in FILE.")},
     {Option::CheckWords, "check-words", 0, "FILE",
-     "Read FILE as the game reads a word list, report what it keeps and what it refuses and why, and exit. "
-     "Needs no display."},
+     QT_TRANSLATE_NOOP("CommandLine", "Read FILE as the game reads a word list, report what it keeps and what it refuses and why, and exit. "
+     "Needs no display.")},
     {Option::Hints, "hints", 0, nullptr,
-     "With --check-words, also print a table of the words kept, after a line naming its columns: each word "
+     QT_TRANSLATE_NOOP("CommandLine", "With --check-words, also print a table of the words kept, after a line naming its columns: each word "
      "with its level, its topics, its picture, what kind of thing it is and its meaning as the hints show it, "
-     "one tab-separated line each."},
+     "one tab-separated line each.")},
     {Option::Level, "level", 0, "LEVEL",
-     "Play easy, medium, hard or all words, or missed (the words you lost or gave up on and have not found "
-     "since), for this run, without saving the choice; with --statistics, tell that level's figures."},
+     QT_TRANSLATE_NOOP("CommandLine", "Play easy, medium, hard or all words, or missed (the words you lost or gave up on and have not found "
+     "since), for this run, without saving the choice; with --statistics, tell that level's figures.")},
     {Option::Topic, "topic", 0, "TOPIC",
-     "Play only words of TOPIC for this run, without saving the choice: animals, food, plants, body, people, "
-     "places, things, actions, or any; with --statistics, count only its games."},
+     QT_TRANSLATE_NOOP("CommandLine", "Play only words of TOPIC for this run, without saving the choice: animals, food, plants, body, people, "
+     "places, things, actions, or any; with --statistics, count only its games.")},
     {Option::Daily, "daily", 0, nullptr,
-     "Play the word of the day first, once a day, then go on as the other options say."},
+     QT_TRANSLATE_NOOP("CommandLine", "Play the word of the day first, once a day, then go on as the other options say.")},
     {Option::Statistics, "statistics", 0, nullptr,
-     "Show the statistics of the games recorded: played, won, streaks, how close each game was. Needs no "
-     "display."},
-    {Option::Help, "help", 'h', nullptr, "Show this help and exit."},
-    {Option::Version, "version", 0, nullptr, "Show the version and exit."},
+     QT_TRANSLATE_NOOP("CommandLine", "Show the statistics of the games recorded: played, won, streaks, how close each game was. Needs no "
+     "display.")},
+    {Option::Help, "help", 'h', nullptr, QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")},
+    {Option::Version, "version", 0, nullptr, QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")},
 }};
 
 // Edits (a letter put in, left out, changed, or two neighbours swapped) that
@@ -155,8 +164,8 @@ std::optional<std::string> nearestOption(const QString& typed)
 CommandLine usageError(const std::string& problem, const std::string& hint = {})
 {
     return {CommandLineAction::UsageError, {},
-            std::string(programName) + ": " + problem + "\n" + hint + "Try '" + programName
-                + " --help' for more information.\n"};
+            std::string(programName) + ": " + problem + "\n" + hint
+                + game::filled(game::translate("CommandLine", "Try '%1 --help' for more information."), {programName}) + "\n"};
 }
 
 // The parser's complaint in the game's voice: "unknown option 'bogus'",
@@ -177,7 +186,7 @@ CommandLine parseError(const QCommandLineParser& parser)
     const std::optional<std::string> meant = unknown.isEmpty()
         ? std::nullopt
         : nearestOption(lettersOfOneWord ? unknown.join(QString()) : unknown.constFirst());
-    return usageError(bytesOf(problem), meant ? "Did you mean '" + *meant + "'?\n" : "");
+    return usageError(bytesOf(problem), meant ? game::filled(game::translate("CommandLine", "Did you mean '%1'?"), {*meant}) + "\n" : "");
 }
 
 // The parser that reads the arguments and writes the help: each option of the table, once.
@@ -187,7 +196,7 @@ void addOptions(QCommandLineParser& parser)
         QStringList names{QLatin1String(known.longName)};
         if (known.shortName != 0)
             names.prepend(QString(QLatin1Char(known.shortName)));
-        parser.addOption(QCommandLineOption(names, QLatin1String(known.description),
+        parser.addOption(QCommandLineOption(names, QString::fromStdString(text(known.description)),
                                             known.valueName == nullptr ? QString() : QLatin1String(known.valueName)));
     }
 }
@@ -215,13 +224,15 @@ std::optional<QString> lastValue(const QCommandLineParser& parser, Option option
 std::string helpText()
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Guess the word one letter at a time before Pindle hangs."));
+    parser.setApplicationDescription(
+        QString::fromStdString(text(QT_TRANSLATE_NOOP("CommandLine", "Guess the word one letter at a time before Pindle hangs."))));
     addOptions(parser);
     // The parser's own usage line names no program without an application
     // object; this one names the command a player types.
     const QString optionsText = parser.helpText();
-    return std::string("Usage: ") + programName + " [OPTION]...\n"
-        + bytesOf(optionsText.mid(optionsText.indexOf(QLatin1Char('\n')) + 1)) + helpClosingBeforeLength + std::to_string(game::maxWordLength) + helpClosingAfterLength;
+    return game::filled(game::translate("CommandLine", "Usage: %1 [OPTION]..."), {programName}) + "\n"
+        + optionsText.mid(optionsText.indexOf(QLatin1Char('\n')) + 1).toStdString()
+        + game::filled(text(helpClosing), {std::to_string(game::maxWordLength)});
 }
 
 }  // namespace
@@ -248,34 +259,34 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (isSet(parsed, Option::Version))
         return {CommandLineAction::ShowVersion, {}, versionText()};
     if (!positional.isEmpty())
-        return usageError("unexpected argument '" + bytesOf(positional.constFirst()) + "'");
+        return usageError(game::filled(game::translate("CommandLine", "unexpected argument '%1'"), {bytesOf(positional.constFirst())}));
     if (isSet(parsed, Option::Hints) && !checkWords)
-        return usageError("--hints needs --check-words");
+        return usageError(game::translate("CommandLine", "--hints needs --check-words"));
     if (wordList && checkWords)
-        return usageError("--word-list and --check-words cannot be used together");
+        return usageError(game::translate("CommandLine", "--word-list and --check-words cannot be used together"));
     if (statistics && (wordList || checkWords))
-        return usageError("--statistics cannot be used with --word-list or --check-words");
+        return usageError(game::translate("CommandLine", "--statistics cannot be used with --word-list or --check-words"));
     if (levelKey && (wordList || checkWords))
-        return usageError("--level cannot be used with --word-list or --check-words: a list named is played whole");
+        return usageError(game::translate("CommandLine", "--level cannot be used with --word-list or --check-words: a list named is played whole"));
     std::optional<game::Level> level;
     if (levelKey) {
         const std::string key = bytesOf(*levelKey);
         level = game::levelOfKey(key);
         if (!level)
-            return usageError("unknown level '" + key + "'", "Choose easy, medium, hard, all or missed.\n");
+            return usageError(game::filled(game::translate("CommandLine", "unknown level '%1'"), {key}), game::translate("CommandLine", "Choose easy, medium, hard, all or missed.") + "\n");
     }
     if (topicKey && checkWords)
-        return usageError("--topic cannot be used with --check-words");
+        return usageError(game::translate("CommandLine", "--topic cannot be used with --check-words"));
     const bool daily = isSet(parsed, Option::Daily);
     if (daily && (statistics || checkWords))
-        return usageError("--daily cannot be used with --statistics or --check-words");
+        return usageError(game::translate("CommandLine", "--daily cannot be used with --statistics or --check-words"));
     std::optional<game::Topic> topic;
     if (topicKey) {
         const std::string key = bytesOf(*topicKey);
         topic = game::topicOfKey(key);
         if (!topic)
-            return usageError("unknown topic '" + key + "'",
-                              "Choose animals, food, plants, body, people, places, things, actions or any.\n");
+            return usageError(game::filled(game::translate("CommandLine", "unknown topic '%1'"), {key}),
+                              game::translate("CommandLine", "Choose animals, food, plants, body, people, places, things, actions or any.") + "\n");
     }
     if (statistics)
         return {CommandLineAction::ShowStatistics, {}, {}, level, topic};

@@ -1,5 +1,6 @@
 #include "startup/commands_without_window.h"
 
+#include "game/translation.h"
 #include "record/record_file.h"
 #include "record/statistics.h"
 #include "startup/players_session.h"
@@ -43,11 +44,13 @@ int showStatistics(game::Level level, game::Topic topic)
     std::optional<record::Statistics> statistics =
         record::readStatistics(file, level, topic, &whyNot, words::localToday());
     if (!statistics) {
-        std::cerr << programName << ": cannot read the record of play \"" << file.native() << "\": " << whyNot
+        std::cerr << programName << ": "
+                  << game::filled(game::translate("CommandLine", "cannot read the record of play \"%1\": %2"),
+                                  {file.native(), whyNot})
                   << '\n';
         return 2;
     }
-    std::cout << "Record of play: " << file.native() << '\n'
+    std::cout << game::filled(game::translate("CommandLine", "Record of play: %1"), {file.native()}) << '\n'
               << record::statisticsText(*statistics, level) << std::flush;
     return 0;
 }

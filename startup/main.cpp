@@ -6,6 +6,7 @@
 #include "startup/splash_window.h"
 #include "startup/word_list_location.h"
 #include "ui/toolkit.h"
+#include "ui/translation.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@
 
 int main(int argc, char* argv[])
 {
+    ui::loadTranslations();
     // Everything but play is decided from the arguments alone, before any
     // window system is touched: help, the version, usage errors, the
     // word-list check and the statistics need no display.

@@ -123,7 +123,7 @@ SplashWindow::SplashWindow(MainWindowOpener openMainWindow, QWidget* parent)
     image1_ = new ui::SvgPicture(QStringLiteral(":/pindle.svg"), this);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(pictureBox);
-    image1_->setAlternativeText(QStringLiteral("Pindle, grinning"));
+    image1_->setAlternativeText(QCoreApplication::translate("SplashWindow", "Pindle, grinning"));
 
     makeCaption(QStringLiteral("Label1"), titleText, titlePointSize, titleBox, this);
 
@@ -131,13 +131,13 @@ SplashWindow::SplashWindow(MainWindowOpener openMainWindow, QWidget* parent)
         auto* frame = new ui::SvgPicture(QStringLiteral(":/noose.svg"), this);
         frame->setObjectName(QStringLiteral("Noose%1").arg(i));
         frame->setGeometry(QRect(noosePlaces[i], nooseSize));
-        frame->setAlternativeText(QStringLiteral("Noose"));
+        frame->setAlternativeText(QCoreApplication::translate("SplashWindow", "Noose"));
         frame->hide();
         noose_[i] = frame;
     }
 
-    lblLoading_ = makeCaption(QStringLiteral("lblLoading"), QStringLiteral("LOADING......"), 18, loadingBox, this);
-    lblLoading_->setAlternativeText(QStringLiteral("Loading"));
+    lblLoading_ = makeCaption(QStringLiteral("lblLoading"), QCoreApplication::translate("SplashWindow", "LOADING......"), 18, loadingBox, this);
+    lblLoading_->setAlternativeText(QCoreApplication::translate("SplashWindow", "Loading"));
     lblLoading_->hide();
 
     auto* border = new BorderLines(this);

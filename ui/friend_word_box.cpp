@@ -1,5 +1,6 @@
 #include "ui/friend_word_box.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,15 +14,15 @@ namespace ui {
 FriendWordBox::FriendWordBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFriendWord"));
-    setWindowTitle(QStringLiteral("Word for a Friend"));
+    setWindowTitle(QCoreApplication::translate("FriendWordBox", "Word for a Friend"));
 
-    auto* prompt = new QLabel(QStringLiteral("Type a word for your friend to guess:"), this);
+    auto* prompt = new QLabel(QCoreApplication::translate("FriendWordBox", "Type a word for your friend to guess:"), this);
     field_ = new QLineEdit(this);
     field_->setObjectName(QStringLiteral("txtFriendWord"));
     field_->setEchoMode(QLineEdit::Password);
     // Room for the longest word, and no more: a longer one is refused anyway.
     field_->setMaxLength(static_cast<int>(game::maxWordLength) + 1);
-    field_->setAccessibleName(QStringLiteral("Word for your friend, hidden"));
+    field_->setAccessibleName(QCoreApplication::translate("FriendWordBox", "Word for your friend, hidden"));
     prompt->setBuddy(field_);
 
     auto* rule = new QLabel(qText(game::playableWordRule()), this);

@@ -1,6 +1,7 @@
 #include "ui/gallows_board.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -34,26 +35,31 @@ QWidget* gallowsLine(QWidget* parent, const char* name, const QRect& box)
 // Screen-reader texts.  A picture's name says what it shows; the counts say
 // where the game stands, as a sighted player reads it off the window.
 constexpr std::array<const char*, game::bodyPartCount> bodyPartNames = {
-    "Pindle's head", "Pindle's body", "Pindle's arm on the left",
-    "Pindle's arm on the right", "Pindle's leg on the left", "Pindle's leg on the right",
+    QT_TRANSLATE_NOOP("GallowsBoard", "Pindle's head"),
+    QT_TRANSLATE_NOOP("GallowsBoard", "Pindle's body"),
+    QT_TRANSLATE_NOOP("GallowsBoard", "Pindle's arm on the left"),
+    QT_TRANSLATE_NOOP("GallowsBoard", "Pindle's arm on the right"),
+    QT_TRANSLATE_NOOP("GallowsBoard", "Pindle's leg on the left"),
+    QT_TRANSLATE_NOOP("GallowsBoard", "Pindle's leg on the right"),
 };
 
 QString slotName(int position, int shownCount, const QString& letter)
 {
-    const QString what = letter.isEmpty() ? QStringLiteral("not yet guessed") : letter;
-    return QStringLiteral("Letter %1 of %2, %3").arg(position).arg(shownCount).arg(what);
+    const QString what = letter.isEmpty() ? QCoreApplication::translate("GallowsBoard", "not yet guessed") : letter;
+    return QCoreApplication::translate("GallowsBoard", "Letter %1 of %2, %3").arg(position).arg(shownCount).arg(what);
 }
 
 // The list's caption is its letters, each followed by a blank, or one blank.
 QString guessedLettersName(const QString& caption)
 {
     const QString letters = caption.simplified();
-    return QStringLiteral("Guessed: ") + (letters.isEmpty() ? QStringLiteral("none") : letters);
+    return QCoreApplication::translate("GallowsBoard", "Guessed: %1")
+        .arg(letters.isEmpty() ? QCoreApplication::translate("GallowsBoard", "none") : letters);
 }
 
 QString bodyPartsName(int shownCount)
 {
-    return QStringLiteral("%1 of %2 body parts shown").arg(shownCount).arg(game::bodyPartCount);
+    return QCoreApplication::translate("GallowsBoard", "%1 of %2 body parts shown").arg(shownCount).arg(game::bodyPartCount);
 }
 
 }  // namespace
@@ -80,7 +86,7 @@ GallowsBoard::GallowsBoard(QWidget* parent) : QWidget(parent)
         look::setColour(slotLabel, QPalette::WindowText, Qt::black);
         slotLabel->setAlignment(Qt::AlignCenter);
         slotLabel->setFont(look::windowFont(FontSize::Large, false));
-        slotLabel->setAccessibleDescription(QStringLiteral("A letter of the secret word"));
+        slotLabel->setAccessibleDescription(QCoreApplication::translate("GallowsBoard", "A letter of the secret word"));
         slotLabel->hide();
         lbl1.at(at) = slotLabel;
     };
@@ -89,7 +95,7 @@ GallowsBoard::GallowsBoard(QWidget* parent) : QWidget(parent)
         auto* part = new SvgPicture(QStringLiteral(":/bodypart%1.svg").arg(index), this);
         part->setObjectName(QStringLiteral("imgBodypart_%1").arg(index));
         part->setGeometry(QRect(design::imgBodypart.at(at), part->naturalSize()));
-        part->setAlternativeText(QString::fromLatin1(bodyPartNames.at(at)));
+        part->setAlternativeText(QCoreApplication::translate("GallowsBoard", bodyPartNames.at(at)));
         part->hide();
         imgBodypart.at(at) = part;
     };
@@ -97,7 +103,7 @@ GallowsBoard::GallowsBoard(QWidget* parent) : QWidget(parent)
     imgFire = new SvgPicture(QStringLiteral(":/flames.svg"), this);
     imgFire->setObjectName(QStringLiteral("imgFire"));
     imgFire->setGeometry(design::imgFire);
-    imgFire->setAlternativeText(QStringLiteral("Flames"));
+    imgFire->setAlternativeText(QCoreApplication::translate("GallowsBoard", "Flames"));
     // A megabyte at the screen's density, under the whole board; only the
     // body parts, coming and going, uncover parts of it again.
     imgFire->keepRenderedForFirstPaintOnly();
@@ -114,12 +120,12 @@ GallowsBoard::GallowsBoard(QWidget* parent) : QWidget(parent)
 
     lblWrong = look::greenLabel(this, "lblWrong", QString(), design::lblWrong, {FontSize::Large, false, Qt::AlignLeft});
     lblWrong->setWordWrap(true);
-    lblWrong->setAccessibleDescription(QStringLiteral("The letters guessed in this game, in alphabetical order"));
-    look::greenLabel(this, "lblWrongGuess", QStringLiteral("Guesses:"), design::lblWrongGuess,
+    lblWrong->setAccessibleDescription(QCoreApplication::translate("GallowsBoard", "The letters guessed in this game, in alphabetical order"));
+    look::greenLabel(this, "lblWrongGuess", QCoreApplication::translate("GallowsBoard", "Guesses:"), design::lblWrongGuess,
                      {FontSize::Large, true, Qt::AlignLeft});
     for (int index = 8; index <= game::slotCount; ++index)
         makeSlot(index);
-    lblParts = look::greenLabel(this, "lblParts", QStringLiteral("You only get %1 wrong guesses...").arg(game::bodyPartCount), design::lblParts,
+    lblParts = look::greenLabel(this, "lblParts", QCoreApplication::translate("GallowsBoard", "You only get %1 wrong guesses...").arg(game::bodyPartCount), design::lblParts,
                                 {FontSize::Small, true, Qt::AlignHCenter});
 }
 

@@ -77,9 +77,9 @@ HangPersonWindow::~HangPersonWindow() = default;
 // everything on the board.
 void HangPersonWindow::buildControls()
 {
-    QLabel* lblGuess = look::greenLabel(board_, "lblGuess", QStringLiteral("Type your guess here:"), design::lblGuess,
+    QLabel* lblGuess = look::greenLabel(board_, "lblGuess", QCoreApplication::translate("HangPersonWindow", "Type your guess here:"), design::lblGuess,
                                         {FontSize::Large, true, Qt::AlignHCenter});
-    QLabel* lblEnter = look::greenLabel(board_, "lblEnter", QStringLiteral("Just push ENTER to Submit."),
+    QLabel* lblEnter = look::greenLabel(board_, "lblEnter", QCoreApplication::translate("HangPersonWindow", "Just push ENTER to Submit."),
                                         design::lblEnter, {FontSize::Small, true, Qt::AlignHCenter});
     board_->stackCaptions(lblGuess, lblEnter);
 
@@ -90,8 +90,8 @@ void HangPersonWindow::buildControls()
     txtGuess->setMaxLength(1);
     txtGuess->setAlignment(Qt::AlignCenter);
     txtGuess->setContextMenuPolicy(Qt::PreventContextMenu);
-    txtGuess->setAccessibleName(QStringLiteral("Your guess, one letter"));
-    txtGuess->setAccessibleDescription(QStringLiteral("Type a letter from A to Z, then press Enter"));
+    txtGuess->setAccessibleName(QCoreApplication::translate("HangPersonWindow", "Your guess, one letter"));
+    txtGuess->setAccessibleDescription(QCoreApplication::translate("HangPersonWindow", "Type a letter from A to Z, then press Enter"));
 
     // Outside a dialog there is no default button: Enter in the field is
     // wired to cmdSubmit, and a focused button takes Enter as auto-default.
@@ -105,10 +105,10 @@ void HangPersonWindow::buildControls()
         button->setAccessibleDescription(description);
         return button;
     };
-    QPushButton* cmdSubmit = commandButton("cmdSubmit", QStringLiteral("Submit Guess"), design::cmdSubmit,
-                                           QStringLiteral("Checks the letter in your guess against the word"));
-    QPushButton* cmdGive = commandButton("cmdGive", QStringLiteral("Give Up"), design::cmdGive,
-                                         QStringLiteral("Shows the word and ends this game"));
+    QPushButton* cmdSubmit = commandButton("cmdSubmit", QCoreApplication::translate("HangPersonWindow", "Submit Guess"), design::cmdSubmit,
+                                           QCoreApplication::translate("HangPersonWindow", "Checks the letter in your guess against the word"));
+    QPushButton* cmdGive = commandButton("cmdGive", QCoreApplication::translate("HangPersonWindow", "Give Up"), design::cmdGive,
+                                         QCoreApplication::translate("HangPersonWindow", "Shows the word and ends this game"));
 
     connect(cmdSubmit, &QPushButton::clicked, this, &HangPersonWindow::cmdSubmit_Click);
     connect(cmdGive, &QPushButton::clicked, this, &HangPersonWindow::cmdGive_Click);
@@ -130,31 +130,31 @@ void HangPersonWindow::buildMenus()
         connect(item, &QAction::triggered, this, handler);
     };
 
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* mnuFile = menuBar()->addMenu(QCoreApplication::translate("HangPersonWindow", "&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    menuItem(mnuFile, "mnuSubmit", QStringLiteral("&Submit Guess"), Qt::Key_S, &HangPersonWindow::mnuSubmit_Click);
-    menuItem(mnuFile, "mnuGive", QStringLiteral("&Give Up"), Qt::Key_G, &HangPersonWindow::mnuGive_Click);
-    menuItem(mnuFile, "mnuHint", QStringLiteral("&Hint"), Qt::Key_H, &HangPersonWindow::mnuHint_Click);
-    menuItem(mnuFile, "mnuFriend", QStringLiteral("&Word for a Friend..."), Qt::Key_F,
+    menuItem(mnuFile, "mnuSubmit", QCoreApplication::translate("HangPersonWindow", "&Submit Guess"), Qt::Key_S, &HangPersonWindow::mnuSubmit_Click);
+    menuItem(mnuFile, "mnuGive", QCoreApplication::translate("HangPersonWindow", "&Give Up"), Qt::Key_G, &HangPersonWindow::mnuGive_Click);
+    menuItem(mnuFile, "mnuHint", QCoreApplication::translate("HangPersonWindow", "&Hint"), Qt::Key_H, &HangPersonWindow::mnuHint_Click);
+    menuItem(mnuFile, "mnuFriend", QCoreApplication::translate("HangPersonWindow", "&Word for a Friend..."), Qt::Key_F,
              &HangPersonWindow::mnuFriend_Click);
-    menuItem(mnuFile, "mnuDaily", QStringLiteral("Word of the &Day"), Qt::Key_D, &HangPersonWindow::mnuDaily_Click);
-    menuItem(mnuFile, "mnuStatistics", QStringLiteral("S&tatistics..."), Qt::Key_T,
+    menuItem(mnuFile, "mnuDaily", QCoreApplication::translate("HangPersonWindow", "Word of the &Day"), Qt::Key_D, &HangPersonWindow::mnuDaily_Click);
+    menuItem(mnuFile, "mnuStatistics", QCoreApplication::translate("HangPersonWindow", "S&tatistics..."), Qt::Key_T,
              &HangPersonWindow::mnuStatistics_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuLine"));
-    menuItem(mnuFile, "mnuExit", QStringLiteral("E&xit"), Qt::Key_X, &HangPersonWindow::mnuExit_Click);
+    menuItem(mnuFile, "mnuExit", QCoreApplication::translate("HangPersonWindow", "E&xit"), Qt::Key_X, &HangPersonWindow::mnuExit_Click);
     // Ctrl+Q ends the program as on every Linux desktop; the menu shows Ctrl+X, the game's own.
     QAction* mnuExit = mnuFile->actions().constLast();
     mnuExit->setShortcuts({mnuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     shortcuts.append(mnuExit->shortcuts().constLast());
 
     // The words a game is drawn from: one level at a time, the one in play checked.
-    QMenu* mnuWords = menuBar()->addMenu(QStringLiteral("&Words"));
+    QMenu* mnuWords = menuBar()->addMenu(QCoreApplication::translate("HangPersonWindow", "&Words"));
     mnuWords->setObjectName(QStringLiteral("mnuWords"));
     auto* levels = new QActionGroup(mnuWords);
     levels->setExclusive(true);
     for (std::size_t at = 0; at < game::allLevels.size(); ++at) {
         const game::Level level = game::allLevels.at(at);
-        QAction* item = mnuWords->addAction(qText(game::namesOf(level).caption));
+        QAction* item = mnuWords->addAction(qText(game::captionOf(level)));
         item->setObjectName(itemNameOfKey(game::keyOf(level)));
         item->setCheckable(true);
         item->setActionGroup(levels);
@@ -166,13 +166,13 @@ void HangPersonWindow::buildMenus()
 
     // What the words are about, combined with the level.
     mnuWords->addSeparator()->setObjectName(QStringLiteral("mnuWordsLine"));
-    QMenu* mnuTopic = mnuWords->addMenu(QStringLiteral("&Topic"));
+    QMenu* mnuTopic = mnuWords->addMenu(QCoreApplication::translate("HangPersonWindow", "&Topic"));
     mnuTopic->setObjectName(QStringLiteral("mnuTopic"));
     auto* topics = new QActionGroup(mnuTopic);
     topics->setExclusive(true);
     for (std::size_t at = 0; at < game::allTopics.size(); ++at) {
         const game::TopicNames& names = game::allTopics.at(at);
-        QAction* item = mnuTopic->addAction(qText(names.caption));
+        QAction* item = mnuTopic->addAction(qText(game::captionOf(names.topic)));
         item->setObjectName(itemNameOfKey(names.key));
         item->setCheckable(true);
         item->setActionGroup(topics);
@@ -181,10 +181,10 @@ void HangPersonWindow::buildMenus()
     }
     showChoices();
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* mnuHelp = menuBar()->addMenu(QCoreApplication::translate("HangPersonWindow", "&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    menuItem(mnuHelp, "mnuRules", QStringLiteral("&Rules of the Game"), Qt::Key_R, &HangPersonWindow::mnuRules_Click);
-    menuItem(mnuHelp, "mnuAbout", QStringLiteral("&About the Game"), Qt::Key_A, &HangPersonWindow::mnuAbout_Click);
+    menuItem(mnuHelp, "mnuRules", QCoreApplication::translate("HangPersonWindow", "&Rules of the Game"), Qt::Key_R, &HangPersonWindow::mnuRules_Click);
+    menuItem(mnuHelp, "mnuAbout", QCoreApplication::translate("HangPersonWindow", "&About the Game"), Qt::Key_A, &HangPersonWindow::mnuAbout_Click);
 
     txtGuess->letShortcutsPass(shortcuts);
 
@@ -271,8 +271,8 @@ void HangPersonWindow::showChoices()
     QAction* missed = levelItems_.at(static_cast<std::size_t>(game::Level::Missed));
     const bool none = session_.missedWordCount() == std::size_t{0};
     missed->setEnabled(!none);
-    missed->setToolTip(none ? QStringLiteral("You have found every word you lost or gave up on: none is left to play")
-                            : QStringLiteral("Plays every word you missed, whatever the topic"));
+    missed->setToolTip(none ? QCoreApplication::translate("HangPersonWindow", "You have found every word you lost or gave up on: none is left to play")
+                            : QCoreApplication::translate("HangPersonWindow", "Plays every word you missed, whatever the topic"));
 }
 
 bool HangPersonWindow::follow(const session::Reply& reply)

@@ -1,5 +1,6 @@
 #include "ui/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,19 +80,19 @@ std::string saveKey(const QString& name, std::string_view key)
     const QString path = settingsPath();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return "cannot make the folder " + folder.toStdString();
+        return QCoreApplication::translate("Settings", "cannot make the folder %1").arg(folder).toStdString();
     {
         QSettings settings(path, QSettings::IniFormat);
         settings.setValue(name, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
         settings.sync();
         if (settings.status() != QSettings::NoError)
-            return "cannot write " + path.toStdString();
+            return QCoreApplication::translate("Settings", "cannot write %1").arg(path).toStdString();
     }
     // QSettings writes a new file and renames it over the old one; the
     // file's data and the folder's new entry are on disk only once synced.
     for (const QString& written : {path, folder}) {
         if (const int error = syncToDisk(written); error != 0)
-            return "cannot write " + written.toStdString() + ": " + std::strerror(error);
+            return QCoreApplication::translate("Settings", "cannot write %1: %2").arg(written, QString::fromLocal8Bit(std::strerror(error))).toStdString();
     }
     return {};
 }

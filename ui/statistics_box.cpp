@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -140,6 +141,11 @@ QAccessibleInterface* accessibleChart(const QString& className, QObject* object)
     return nullptr;
 }
 
+QString statisticsLabel(record::Label label)
+{
+    return qText(record::labelText(label));
+}
+
 // Labelled figures in a frame with a title.
 QGroupBox* figuresFrame(const QString& title, const std::vector<std::pair<QString, QString>>& rows, QWidget* parent)
 {
@@ -154,15 +160,15 @@ QGroupBox* figuresFrame(const QString& title, const std::vector<std::pair<QStrin
 }
 
 // One level's four figures, in a frame titled with the level.
-QGroupBox* figuresFrame(const QString& title, std::string_view streakLabel, const record::Figures& figures,
+QGroupBox* figuresFrame(const QString& title, const QString& streakLabel, const record::Figures& figures,
                         QWidget* parent)
 {
     return figuresFrame(title,
-                        {{QStringLiteral("Played"), QString::number(figures.played)},
-                         {QStringLiteral("Share won"),
+                        {{statisticsLabel(record::Label::Played), QString::number(figures.played)},
+                         {statisticsLabel(record::Label::ShareWon),
                           QString::number(record::shareWonPercent(figures)) + QLatin1Char('%')},
-                         {qText(streakLabel), QString::number(figures.currentStreak)},
-                         {QStringLiteral("Best streak"), QString::number(figures.bestStreak)}},
+                         {streakLabel, QString::number(figures.currentStreak)},
+                         {statisticsLabel(record::Label::BestStreak), QString::number(figures.bestStreak)}},
                         parent);
 }
 
@@ -172,7 +178,7 @@ QGroupBox* daysFrame(const record::DayFigures& days, QWidget* parent)
     std::vector<std::pair<QString, QString>> rows;
     for (const auto& [label, value] : record::dayFigureRows(days))
         rows.emplace_back(qText(label), QString::number(value));
-    QGroupBox* frame = figuresFrame(qText(record::dailyTitle), rows, parent);
+    QGroupBox* frame = figuresFrame(statisticsLabel(record::Label::DailyTitle), rows, parent);
     frame->setObjectName(QStringLiteral("fraDays"));
     return frame;
 }
@@ -193,10 +199,10 @@ OutcomeChart::OutcomeChart(const record::Figures& figures, QWidget* parent)
 QString OutcomeChart::barLabel(int bar) const
 {
     if (bar == lostBar)
-        return QStringLiteral("Lost");
+        return statisticsLabel(record::Label::Lost);
     if (bar == gaveUpBar)
-        return QStringLiteral("Gave up");
-    return QStringLiteral("%1 wrong").arg(bar);
+        return statisticsLabel(record::Label::GaveUp);
+    return QCoreApplication::translate("StatisticsBox", "%1 wrong").arg(bar);
 }
 
 QString OutcomeChart::barSentence(int bar) const
@@ -204,7 +210,7 @@ QString OutcomeChart::barSentence(int bar) const
     QString kind = barLabel(bar);
     if (bar < lostBar)
         kind = qText(record::wonWithWrongLabel(static_cast<std::size_t>(bar)));
-    return kind + QStringLiteral(": ") + qText(record::gamesCount(barGames(bar)));
+    return QCoreApplication::translate("StatisticsBox", "%1: %2").arg(kind, qText(record::gamesCount(barGames(bar))));
 }
 
 QRect OutcomeChart::barArea(int bar) const
@@ -253,33 +259,34 @@ StatisticsBox::StatisticsBox(QWidget* parent, const record::Statistics& statisti
     : QDialog(parent)
     , actions_(std::move(actions))
 {
-    setWindowTitle(QStringLiteral("Statistics"));
-    const QString levelName = qText(game::namesOf(level).title);
+    setWindowTitle(QCoreApplication::translate("StatisticsBox", "Statistics"));
+    const QString levelName = qText(game::titleOf(level));
     auto* layout = new QVBoxLayout(this);
     // The figures are the level's whatever the topic; the topic played is named above them.
     if (statistics.topic != game::Topic::Any) {
-        auto* topic = new QLabel(QStringLiteral("Topic: ") + qText(game::titleOf(statistics.topic)), this);
+        auto* topic = new QLabel(statisticsLabel(record::Label::Topic) + QLatin1Char(' ') + qText(game::titleOf(statistics.topic)),
+                                 this);
         topic->setObjectName(QStringLiteral("lblTopic"));
         layout->addWidget(topic);
     }
 
     auto* figures = new QHBoxLayout;
-    figures->addWidget(figuresFrame(levelName, game::namesOf(level).streakLabel, statistics.forLevel, this));
-    figures->addWidget(figuresFrame(qText(record::allLevelsTitle), record::allLevelsStreakLabel,
+    figures->addWidget(figuresFrame(levelName, qText(game::streakLabelOf(level)), statistics.forLevel, this));
+    figures->addWidget(figuresFrame(statisticsLabel(record::Label::AllLevelsTitle), statisticsLabel(record::Label::AllLevelsStreakLabel),
                                     statistics.allLevels, this));
     layout->addLayout(figures);
     layout->addWidget(daysFrame(statistics.days, this));
 
-    auto* chartCaption = new QLabel(QStringLiteral("How your games of %1 ended:").arg(levelName), this);
+    auto* chartCaption = new QLabel(QCoreApplication::translate("StatisticsBox", "How your games of %1 ended:").arg(levelName), this);
     auto* chart = new OutcomeChart(statistics.forLevel, this);
     chart->setAccessibleName(chartCaption->text().chopped(1));
     chartCaption->setBuddy(chart);
     layout->addWidget(chartCaption);
     layout->addWidget(chart);
 
-    auto* missedCaption = new QLabel(QStringLiteral("&Words you did not find:"), this);
+    auto* missedCaption = new QLabel(QCoreApplication::translate("StatisticsBox", "&Words you did not find:"), this);
     missedWords_ = new QListWidget(this);
-    missedWords_->setAccessibleName(QStringLiteral("Words you did not find"));
+    missedWords_->setAccessibleName(QCoreApplication::translate("StatisticsBox", "Words you did not find"));
     missedCaption->setBuddy(missedWords_);
     for (const record::MissedWord& missed : statistics.lastMissedWords) {
         auto* item = new QListWidgetItem(qText(record::missedWordText(missed)), missedWords_);
@@ -290,9 +297,9 @@ StatisticsBox::StatisticsBox(QWidget* parent, const record::Statistics& statisti
     meaning_->setWordWrap(true);
     meaning_->setTextFormat(Qt::PlainText);
     meaning_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    meaning_->setAccessibleName(QStringLiteral("Meaning of the word"));
-    meaning_->setText(statistics.lastMissedWords.empty() ? QStringLiteral("No word missed yet.")
-                                                         : QStringLiteral("Choose a word to see its meaning."));
+    meaning_->setAccessibleName(QCoreApplication::translate("StatisticsBox", "Meaning of the word"));
+    meaning_->setText(statistics.lastMissedWords.empty() ? QCoreApplication::translate("StatisticsBox", "No word missed yet.")
+                                                         : QCoreApplication::translate("StatisticsBox", "Choose a word to see its meaning."));
     layout->addWidget(missedCaption);
     layout->addWidget(missedWords_);
     layout->addWidget(meaning_);
@@ -305,7 +312,7 @@ StatisticsBox::StatisticsBox(QWidget* parent, const record::Statistics& statisti
         layout->addWidget(new QLabel(qText(record::unreadableLinesText(statistics.unreadableLines)), this));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    auto* resetButton = buttons->addButton(QStringLiteral("&Reset Statistics..."), QDialogButtonBox::ResetRole);
+    auto* resetButton = buttons->addButton(QCoreApplication::translate("StatisticsBox", "&Reset Statistics..."), QDialogButtonBox::ResetRole);
     resetButton->setAutoDefault(false);
     connect(resetButton, &QPushButton::clicked, this, &StatisticsBox::askToReset);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -325,7 +332,7 @@ void StatisticsBox::showMeaningOf(const QString& word)
     if (word.isEmpty())
         return;
     const std::string meaning = actions_.meaningOf ? actions_.meaningOf(word.toStdString()) : std::string();
-    meaning_->setText(meaning.empty() ? QStringLiteral("The dictionary has no meaning for %1.").arg(word)
+    meaning_->setText(meaning.empty() ? QCoreApplication::translate("StatisticsBox", "The dictionary has no meaning for %1.").arg(word)
                                       : QString::fromStdString(meaning));
 }
 

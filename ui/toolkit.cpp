@@ -25,6 +25,7 @@
 #include "ui/box_layout.h"
 #include "ui/picture_font.h"
 #include "ui/svg_picture.h"
+#include "ui/translation.h"
 
 namespace ui {
 
@@ -155,7 +156,7 @@ void offerDetails(QMessageBox& box, const QString& details)
     }
     for (auto* detailsField : box.findChildren<QTextEdit*>()) {
         if (detailsField->accessibleName().isEmpty())
-            detailsField->setAccessibleName(QStringLiteral("Meaning of the word"));
+            detailsField->setAccessibleName(QCoreApplication::translate("MessageBox", "Meaning of the word"));
     }
 }
 
@@ -163,9 +164,9 @@ void offerDetails(QMessageBox& box, const QString& details)
 // open; Enter still presses the box's default button.
 void offerCopy(QMessageBox& box, const QString& text)
 {
-    QPushButton* copyButton = box.addButton(QStringLiteral("&Copy"), QMessageBox::ActionRole);
+    QPushButton* copyButton = box.addButton(QCoreApplication::translate("MessageBox", "&Copy"), QMessageBox::ActionRole);
     copyButton->setAutoDefault(false);
-    copyButton->setAccessibleDescription(QStringLiteral("Puts the result on the clipboard"));
+    copyButton->setAccessibleDescription(QCoreApplication::translate("MessageBox", "Puts the result on the clipboard"));
     // The box closes on any of its buttons' clicks unless the button's own
     // connections are replaced.
     QObject::disconnect(copyButton, &QAbstractButton::clicked, nullptr, nullptr);
@@ -223,6 +224,7 @@ void prepareApplication()
     QApplication::setApplicationVersion(QString::fromLatin1(game::versionText));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(game::appId));
     QFont::insertSubstitution(gameFace(), QStringLiteral("Liberation Sans"));
+    installTranslations();
 }
 
 QString gameFace()

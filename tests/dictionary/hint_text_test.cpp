@@ -19,9 +19,9 @@ const auto caseName = [](const auto& row) { return std::string(row.param.name); 
 
 TEST(KindOfThing, IsOneSentenceOfItsOwnForEachOfTheFortyFiveFiles)
 {
-    std::set<std::string_view> sentences;
+    std::set<std::string> sentences;
     for (std::uint64_t file = 0; file < 45; ++file) {
-        const std::string_view sentence = dictionary::kindOfThing(file);
+        const std::string sentence = dictionary::kindOfThing(file);
         EXPECT_TRUE(sentence.starts_with("It is ") && sentence.ends_with(".")) << file << ": " << sentence;
         EXPECT_TRUE(sentences.insert(sentence).second) << file << " says what another file says: " << sentence;
     }

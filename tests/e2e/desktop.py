@@ -24,6 +24,19 @@ EVENT_TIMEOUT = 60.0
 _PR_SET_PDEATHSIG = 1
 
 
+# What names the language a program speaks, as the game reads them.
+LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+
+
+def speaking(env, locale="C.UTF-8"):
+    """env with the locale `locale` alone: by default the game's English,
+    whatever language the machine running the tests speaks."""
+    for name in LOCALE_VARIABLES:
+        env.pop(name, None)
+    env["LANG"] = locale
+    return env
+
+
 def _die_with_the_test():
     """Run in a child before it starts: the kernel kills it when the test's
     process dies, however it dies (a time-out's SIGKILL included), and it
@@ -103,6 +116,7 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR"):
             self.env.pop(name, None)
+        speaking(self.env)
         # Data and settings folders of the desktop's own: a word list, a record
         # or a chosen level of the player's own on the machine running the
         # tests cannot change what they see, and the tests leave none there.

@@ -22,7 +22,7 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "accessibility"))
 
-from desktop import Desktop, Failure, Game, check, on_buses_of_its_own, run_check, start, stop  # noqa: E402
+from desktop import Desktop, Failure, Game, check, on_buses_of_its_own, run_check, speaking, start, stop  # noqa: E402
 from screen_reader import Reader, showing, slot_names, walk  # noqa: E402
 
 import pyatspi  # noqa: E402
@@ -42,9 +42,9 @@ class Weston(Desktop):
         self.data_home = self.folder / "data"
         self.data_home.mkdir()
         (self.folder / "config").mkdir()
-        self.env = {name: value for name, value in os.environ.items()
-                    if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                                    "QT_SCALE_FACTOR")}
+        self.env = speaking({name: value for name, value in os.environ.items()
+                             if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                                             "QT_SCALE_FACTOR")})
         self.env.update(XDG_RUNTIME_DIR=str(runtime), WAYLAND_DISPLAY=SOCKET, XDG_DATA_HOME=str(self.data_home),
                         XDG_CONFIG_HOME=str(self.folder / "config"))
         self.log = open(self.folder / "weston.log", "wb")

@@ -14,11 +14,12 @@ import os
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 
-from desktop import EVENT_TIMEOUT, Failure, check, run_check, start, stop  # noqa: E402
+from desktop import EVENT_TIMEOUT, Failure, check, run_check, speaking, start, stop  # noqa: E402
 
 REPORT_TAIL_PLAYABLE = "The game can play this list."
 REPORT_TAIL_UNPLAYABLE = 'The game cannot play this list: it holds no playable entry, so the game says "NO WORDS!".'
@@ -36,7 +37,7 @@ WINDOW_SYSTEM_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG
 
 def environment_in(folder, **variables):
     """No window system but those in `variables`, and folders of the run's own."""
-    env = {name: value for name, value in os.environ.items() if name not in WINDOW_SYSTEM_VARIABLES}
+    env = speaking({name: value for name, value in os.environ.items() if name not in WINDOW_SYSTEM_VARIABLES})
     for name, subfolder in (("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"), ("XDG_RUNTIME_DIR", "runtime")):
         (Path(folder) / subfolder).mkdir(mode=0o700, exist_ok=True)
         env[name] = str(Path(folder) / subfolder)
@@ -44,20 +45,21 @@ def environment_in(folder, **variables):
     return env
 
 
-def run(program, *arguments, cwd, as_nobody=False):
-    env = environment_in(cwd)
+def run(program, *arguments, cwd, as_nobody=False, locale=None):
+    env = environment_in(cwd, **({"LANG": locale} if locale else {}))
     prefix = AS_NOBODY if as_nobody else []
     result = subprocess.run([*prefix, str(Path(program).resolve()), *arguments], cwd=cwd, env=env,
                             capture_output=True, timeout=EVENT_TIMEOUT)
     return result.returncode, result.stdout.decode("utf-8", "replace"), result.stderr.decode("utf-8", "replace")
 
 
-def expect(program, arguments, status, stdout_lines=(), stderr=None, files=None):
+def expect(program, arguments, status, stdout_lines=(), stderr=None, files=None, locale=None):
     """Runs the program in a scratch folder holding `files` (name: bytes,
     None for a folder, or UNREADABLE) and checks its status, that each of
     stdout_lines is a whole line of standard output, in this order, and
     standard error.  "{folder}" in the lines and standard error expected
-    stands for the scratch folder."""
+    stands for the scratch folder.  `locale` (LANG) is the game's English
+    unless given."""
     with tempfile.TemporaryDirectory(prefix="hang-pindle-cli-") as folder:
         os.chmod(folder, 0o755)
         for name, content in (files or {}).items():
@@ -71,7 +73,7 @@ def expect(program, arguments, status, stdout_lines=(), stderr=None, files=None)
             else:
                 path.write_bytes(content)
         got_status, out, err = run(program, *arguments, cwd=folder,
-                                   as_nobody=UNREADABLE in (files or {}).values())
+                                   as_nobody=UNREADABLE in (files or {}).values(), locale=locale)
         stdout_lines = [line.replace("{folder}", folder) for line in stdout_lines]
         if stderr is not None:
             stderr = stderr.replace("{folder}", folder)
@@ -113,6 +115,45 @@ def usage_errors_without_display(program):
              "hang-pindle: --level cannot be used with --word-list or --check-words: a list named is played whole")):
         out = expect(program, arguments, 2, stderr=f"{message}\n{TRY_HELP}\n")
         check(out == "", f"{arguments}: a usage error printed to standard output: {out!r}")
+
+
+def german():
+    """{(context, English): German} of the German catalogue."""
+    catalogue = Path(__file__).resolve().parent.parent.parent / "translations" / "hang-pindle_de.ts"
+    texts = {}
+    for context in ElementTree.parse(catalogue).getroot().iter("context"):
+        for message in context.iter("message"):
+            texts[(context.findtext("name"), message.findtext("source"))] = message.findtext("translation")
+    return texts
+
+
+def command_line_in_german(program):
+    """With LANG=de_DE.UTF-8 the help, a usage error and the statistics are
+    the German catalogue's, their values filled in; the option names and
+    the keys a player types stay as they are."""
+    de = german()
+
+    def said(source, *values):
+        text = de[("CommandLine", source)]
+        for number, value in enumerate(values, start=1):
+            text = text.replace(f"%{number}", value)
+        return text
+
+    out = expect(program, ["--help"], 0, [said("Usage: %1 [OPTION]...", "hang-pindle"),
+                                          said("Guess the word one letter at a time before Pindle hangs.")],
+                 stderr="", locale="de_DE.UTF-8")
+    check(said("Show this help and exit.") in out, f"--help is not in German:\n{out}")
+    closing = next(source for context, source in de if context == "CommandLine"
+                   and source.startswith("\nThe game plays the first of these word lists"))
+    check(out.endswith(said(closing, "12")), f"--help does not end with the German closing:\n{out}")
+    expect(program, ["--level", "bogus"], 2, locale="de_DE.UTF-8",
+           stderr="hang-pindle: " + said("unknown level '%1'", "bogus") + "\n"
+           + said("Choose easy, medium, hard, all or missed.") + "\n"
+           + said("Try '%1 --help' for more information.", "hang-pindle") + "\n")
+    out = expect(program, ["--statistics"], 0, stderr="", locale="de_DE.UTF-8")
+    for label in ("Played", "Share won", "Best streak", "Days played", "Last words not found:"):
+        check(any(line.lstrip().startswith(de[("Statistics", label)]) for line in out.splitlines()),
+              f"--statistics has no German {label!r}:\n{out}")
 
 
 def unreadable_word_list_without_display(program):
@@ -418,6 +459,7 @@ def no_display_table(program):
 
 
 CHECKS = {f.__name__: f for f in (
+    command_line_in_german,
     help_without_display,
     version_without_display,
     usage_errors_without_display,

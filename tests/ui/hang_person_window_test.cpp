@@ -810,6 +810,27 @@ TEST_F(WindowTest, TextsHaveTheirFaceSizeAndGreen)
     EXPECT_EQ(control<QPushButton>("cmdGive")->text(), QStringLiteral("Give Up"));
 }
 
+// Every caption of the main window shows whole in its fixed place, in the
+// game's English and in every language it is translated into: a translation
+// too long for its label or button would be cut off.
+TEST_F(WindowTest, EveryCaptionShowsWholeInItsPlace)
+{
+    load("kiwi\n");
+    for (const char* name : {"lblGuess", "lblWrongGuess", "lblEnter", "lblParts"}) {
+        const auto* label = control<QLabel>(name);
+        SCOPED_TRACE(std::string(name) + ": " + label->text().toStdString());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+        EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height());
+    }
+    for (const char* name : {"cmdSubmit", "cmdGive"}) {
+        const auto* button = control<QPushButton>(name);
+        SCOPED_TRACE(std::string(name) + ": " + button->text().toStdString());
+        const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(shown) + button->fontMetrics().averageCharWidth(),
+                  button->width());
+    }
+}
+
 TEST(Pictures, AreBuiltInAtTheirPixelSizes)
 {
     struct Picture {

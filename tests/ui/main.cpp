@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/toolkit.h"
+#include "ui/translation.h"
 
 int main(int argc, char** argv)
 {
@@ -31,6 +32,13 @@ int main(int argc, char** argv)
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
         qputenv("HANG_PINDLE_TEST_FOLDERS", "1");
     }
+    // The game's English, whatever language the machine speaks, unless the
+    // run names a locale of its own (LANG=de_DE.UTF-8) to test a translation.
+    const QByteArray testLocale = qgetenv("HANG_PINDLE_TEST_LOCALE");
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        qunsetenv(name);
+    qputenv("LANG", testLocale.isEmpty() ? QByteArray("C.UTF-8") : testLocale);
+    ui::loadTranslations();
     QApplication application(argc, argv);
     ui::prepareApplication();
     return RUN_ALL_TESTS();
