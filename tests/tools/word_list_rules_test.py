@@ -62,9 +62,11 @@ ADJECTIVES = """\
 00010200 01 a 01 genital 0 001 \\ 00014000 n 0101 | of the genitals
 00010300 01 a 01 vital 0 001 \\ 00014100 n 0101 | of the vitals
 00010400 01 a 01 vital 0 000 | urgently needed
+00010500 01 a 01 ablaze 0 000 | sexually excited
 """
 UNSAFE_FOR_EASY = "# offset, part of speech, lemma, reason\n00015000\tn\talcohol\tdrugs: alcohol\n" \
-    "00016000\tn\tcriminal\tcrime: criminals\n00005200\tv\tmurder\tkilling: murder\n"
+    "00016000\tn\tcriminal\tcrime: criminals\n00005200\tv\tmurder\tkilling: murder\n" \
+    "00010500\ta\tablaze\tsex: sexually excited\n"
 REVIEWED_FOR_EASY = "# word, verdict, reason\nkiss\tsafe\ta kiss goodnight\nvirgin\tunsafe\tsexual\n"
 WORD_SENSES = "# word, sense key, reason\nshrimp\tshrimp%1:05:01::\tthe food\n"
 SENSITIVE = "# offset, part of speech, lemma, reason\n00007000\tn\tcopulation\tsexual intercourse\n"
@@ -148,6 +150,7 @@ class WordListRules(unittest.TestCase):
             ("shrimp", None, "usage"),           # the sense table gives the food; else a marked sense
             ("dolt", "usage", "usage"),          # its gloss calls it disparaging
             ("stone", "subtree", "subtree"),     # its first verb sense is to kill
+            ("ablaze", "subtree", "subtree"),    # an adjective synset of the file, under no hypernym
             ("kiss", None, None),                # below sexual intercourse, but reviewed safe
             ("virgin", "reviewed", "reviewed"),
             ("building", None, None),

@@ -30,8 +30,9 @@ ORDINARY_IN_THE_BUNDLED_LIST = ("tools", "suits", "bulls", "queen", "fairy", "sp
 NO_LIST_HOLDS = ("genital", "venereal", "excrement", "excreta", "nymphet", "sperm", "spermatozoon")
 # Where the line of Easy runs: words a family keeps and words it does not,
 # playable or not (the safety rule judges any word).
-SAFE_FOR_EASY = ("police", "soldier", "kiss", "skeleton", "shrimp", "runner")
-UNSAFE_FOR_EASY = ("wine", "beer", "cigarette", "gunshot", "heroin", "vodka", "mistress", "murderer", "moron")
+SAFE_FOR_EASY = ("police", "soldier", "sword", "funeral", "kiss", "skeleton", "shrimp", "runner")
+UNSAFE_FOR_EASY = ("wine", "beer", "cigarette", "gunshot", "heroin", "vodka", "mistress", "murderer", "moron",
+                   "rifle", "mortuary", "vivisection", "ablaze")
 # The animals, foods and things of a child's day that Easy holds.
 A_CHILDS_WORDS = ("giraffe", "zebra", "penguin", "kangaroo", "butterfly", "banana", "sandwich", "pencil", "balloon")
 

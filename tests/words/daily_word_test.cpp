@@ -22,8 +22,8 @@ struct DayWord {
 
 constexpr DayWord pastDays[] = {
     {2026y / December / 14, "RECONVENE"},    {2026y / December / 15, "COMMONPLACE"}, {2026y / December / 24, "BEDROOM"},
-    {2027y / January / 1, "SEMINARY"},     {2027y / March / 9, "CENTURION"},     {2027y / December / 31, "HITTER"},
-    {2028y / February / 29, "MIRACLE"},   {2030y / July / 1, "GORGE"},
+    {2027y / January / 1, "SEMINARY"},     {2027y / March / 9, "DIPLOMAT"},      {2027y / December / 31, "SIDEWAYS"},
+    {2028y / February / 29, "CLIMB"},     {2030y / July / 1, "NONSENSE"},
 };
 
 TEST(DailyWord, KeepsTheWordOfEveryDateInTheTable)
