@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -164,10 +166,16 @@ Hints secretHints(std::string_view word, const HintSources& sources)
     SecretWord secret;
     const auto senses = sensesOf(*spelling, secret, sources);
     bool maskedAny = false;
+    // The kind sentences and the glosses repeat their words ("a", "the",
+    // "of"), and deciding one takes its forms and families: each is decided
+    // once for this secret word.
+    std::unordered_map<std::string, bool> decided;
     const IsFormOfTheWord isRelated = [&](std::string_view hintWord) {
-        const bool related = mustMask(hintWord, secret, sources);
-        maskedAny = maskedAny || related;
-        return related;
+        auto [known, isNew] = decided.try_emplace(std::string(hintWord), false);
+        if (isNew)
+            known->second = mustMask(hintWord, secret, sources);
+        maskedAny = maskedAny || known->second;
+        return known->second;
     };
     // The table's sense first, then the others in their order.
     std::vector<wndb::SynsetAddress> order;

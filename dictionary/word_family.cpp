@@ -111,9 +111,15 @@ bool isEnding(std::string_view part)
     return std::find(endings.begin(), endings.end(), part) != endings.end();
 }
 
+// Every split of every word of a hint is asked whether it begins with a
+// prefix: a search of the sorted list, not a walk of it.
+static_assert(std::ranges::is_sorted(prefixes));
+constexpr std::size_t longestPrefix =
+    std::ranges::max(prefixes, {}, [](std::string_view prefix) { return prefix.size(); }).size();
+
 bool isPrefix(std::string_view part)
 {
-    return std::find(prefixes.begin(), prefixes.end(), part) != prefixes.end();
+    return part.size() <= longestPrefix && std::binary_search(prefixes.begin(), prefixes.end(), part);
 }
 
 bool isWordOfAtLeast(std::string_view part, std::size_t letters, const IsWord& isWord)
