@@ -58,9 +58,10 @@ def expected_files(app_id):
 REQUIRED_DEPENDENCIES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                          "libqt6svg6", "fonts-liberation")
 
-# The dictionary the boxes explain the word from, and the Wayland window
-# system that makes the game a native client on a Wayland desktop.
-RECOMMENDED = ("wordnet-base", "qt6-wayland", "fonts-noto-color-emoji")
+# The dictionary the boxes explain the word from, the Wayland window system
+# that makes the game a native client on a Wayland desktop, the colour
+# pictures of the hints, and Qt's own buttons in the player's language.
+RECOMMENDED = ("wordnet-base", "qt6-wayland", "fonts-noto-color-emoji", "qt6-translations-l10n")
 
 
 def run(*command, cwd=None):
