@@ -9,6 +9,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -26,6 +27,16 @@ _PR_SET_PDEATHSIG = 1
 
 # What names the language a program speaks, as the game reads them.
 LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+
+
+def catalogue(language):
+    """{(context, English): translation} of the game's catalogue of `language` ("de")."""
+    texts = {}
+    path = Path(__file__).resolve().parent.parent.parent / "translations" / f"hang-pindle_{language}.ts"
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        for message in context.iter("message"):
+            texts[(context.findtext("name"), message.findtext("source"))] = message.findtext("translation")
+    return texts
 
 
 def speaking(env, locale="C.UTF-8"):

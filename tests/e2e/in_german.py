@@ -11,29 +11,15 @@ the program does not speak it, not when a translation is reworded.
 SCREENSHOT, when given, is where the screen is saved with the Words menu open."""
 
 import os
-import re
 import sys
-import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "accessibility"))
 
-from desktop import GAME_TITLE, Desktop, check, on_buses_of_its_own, run_check, speaking  # noqa: E402
+from desktop import GAME_TITLE, Desktop, catalogue, on_buses_of_its_own, run_check, speaking  # noqa: E402
 from read_aloud import spoken_game  # noqa: E402
 from screen_reader import showing, walk  # noqa: E402
-
-CATALOGUE = HERE.parent.parent / "translations" / "hang-pindle_de.ts"
-
-
-def german():
-    """{(context, English): German} of the German catalogue."""
-    texts = {}
-    for context in ElementTree.parse(CATALOGUE).getroot().iter("context"):
-        for message in context.iter("message"):
-            texts[(context.findtext("name"), message.findtext("source"))] = message.findtext("translation")
-    return texts
-
 
 def as_read(caption):
     """A caption as a screen reader hears it: without its access key's "&"."""
@@ -66,7 +52,7 @@ def menu_bar_read_aloud(program, screenshot=None):
     """The menu bar reads File, Words and Help in German; the Words menu
     opens on its German key and lists the levels and the topics' submenu in
     German; Easy Words, chosen by its German key, is described in German."""
-    de = german()
+    de = catalogue("de")
     levels = ["&Easy Words", "&Medium Words", "&Hard Words", "&All Words", "&Words You Missed"]
     with Desktop() as desktop:
         speaking(desktop.env, "de_DE.UTF-8")

@@ -14,12 +14,11 @@ import os
 import subprocess
 import sys
 import tempfile
-import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 
-from desktop import EVENT_TIMEOUT, Failure, check, run_check, speaking, start, stop  # noqa: E402
+from desktop import EVENT_TIMEOUT, Failure, catalogue, check, run_check, speaking, start, stop  # noqa: E402
 
 REPORT_TAIL_PLAYABLE = "The game can play this list."
 REPORT_TAIL_UNPLAYABLE = 'The game cannot play this list: it holds no playable entry, so the game says "NO WORDS!".'
@@ -117,21 +116,11 @@ def usage_errors_without_display(program):
         check(out == "", f"{arguments}: a usage error printed to standard output: {out!r}")
 
 
-def german():
-    """{(context, English): German} of the German catalogue."""
-    catalogue = Path(__file__).resolve().parent.parent.parent / "translations" / "hang-pindle_de.ts"
-    texts = {}
-    for context in ElementTree.parse(catalogue).getroot().iter("context"):
-        for message in context.iter("message"):
-            texts[(context.findtext("name"), message.findtext("source"))] = message.findtext("translation")
-    return texts
-
-
 def command_line_in_german(program):
     """With LANG=de_DE.UTF-8 the help, a usage error and the statistics are
     the German catalogue's, their values filled in; the option names and
     the keys a player types stay as they are."""
-    de = german()
+    de = catalogue("de")
 
     def said(source, *values):
         text = de[("CommandLine", source)]
