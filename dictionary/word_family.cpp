@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,14 +113,32 @@ bool isEnding(std::string_view part)
 }
 
 // Every split of every word of a hint is asked whether it begins with a
-// prefix: a search of the sorted list, not a walk of it.
-static_assert(std::ranges::is_sorted(prefixes));
+// prefix, so the prefixes are searched as numbers: a part of at most eight
+// letters packed into one, first letter highest, which keeps their order.
+constexpr std::size_t longestPackedPart = sizeof(std::uint64_t);
+
+constexpr std::uint64_t packed(std::string_view part) noexcept
+{
+    std::uint64_t number = 0;
+    for (std::size_t at = 0; at < longestPackedPart; ++at)
+        number = number << 8 | (at < part.size() ? static_cast<unsigned char>(part[at]) : 0U);
+    return number;
+}
+
 constexpr std::size_t longestPrefix =
     std::ranges::max(prefixes, {}, [](std::string_view prefix) { return prefix.size(); }).size();
+static_assert(longestPrefix <= longestPackedPart);
+static_assert(std::ranges::is_sorted(prefixes));
+
+constexpr auto packedPrefixes = [] {
+    std::array<std::uint64_t, prefixes.size()> numbers{};
+    std::ranges::transform(prefixes, numbers.begin(), packed);
+    return numbers;
+}();
 
 bool isPrefix(std::string_view part)
 {
-    return part.size() <= longestPrefix && std::binary_search(prefixes.begin(), prefixes.end(), part);
+    return part.size() <= longestPrefix && std::binary_search(packedPrefixes.begin(), packedPrefixes.end(), packed(part));
 }
 
 bool isWordOfAtLeast(std::string_view part, std::size_t letters, const IsWord& isWord)
@@ -200,10 +219,28 @@ bool beginsWithTheOthersFirstWord(std::string_view word, std::string_view other,
     return false;
 }
 
+// What every rule below needs, cheap to see: the words begin alike, one
+// holds the other's first letters after its own first (a tail of the one
+// is near the other), or they end alike (a shared last word).  Most pairs
+// a hint asks about have none of these, and are no family.
+bool mayBeOfOneFamily(std::string_view word, std::string_view other) noexcept
+{
+    constexpr std::size_t sharedLetters = 3;
+    const auto holdsTheBeginningOf = [](std::string_view whole, std::string_view part) {
+        return part.size() >= sharedLetters && whole.find(part.substr(0, sharedLetters), 1) != std::string_view::npos;
+    };
+    return word.substr(0, sharedLetters) == other.substr(0, sharedLetters) || holdsTheBeginningOf(word, other) ||
+           holdsTheBeginningOf(other, word) ||
+           (word.size() >= minBeginningLetters && other.size() >= minBeginningLetters &&
+            word.substr(word.size() - minBeginningLetters) == other.substr(other.size() - minBeginningLetters));
+}
+
 }  // namespace
 
 bool isOfOneFamily(std::string_view word, std::string_view other, const IsWord& isWord)
 {
+    if (!mayBeOfOneFamily(word, other))
+        return false;
     return isNear(word, other) || endsWithTheOther(word, other, isWord) || endsWithTheOther(other, word, isWord) ||
            beginsWithTheOthersFirstWord(word, other, isWord) || beginsWithTheOthersFirstWord(other, word, isWord) ||
            shareTheLastWord(word, other, isWord);
