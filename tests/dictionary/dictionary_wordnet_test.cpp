@@ -227,20 +227,26 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 // Senses that WordNet marks as offensive uses, by their gloss ("disparaging
-// terms for small people") or by a usage pointer, shown nowhere.
+// terms for small people") or by a usage pointer, and senses whose gloss
+// itself holds an obscenity or a slur ("blackface"), shown nowhere.  The
+// obscenity that "snafu" stands for is in its noun's gloss, which no hint
+// shows, and in its adjective's example, which the details show: the word
+// leaves every list for it.
 TEST(InstalledDictionary, NeverShowsAnOffensiveUse)
 {
     if (!isInstalled())
         GTEST_SKIP() << "WordNet is not installed in " << installed;
     dictionary::Dictionary database(installed);
-    for (const char* word : {"shrimp", "runts", "peewee", "tacos", "throwaway", "mongrel"}) {
+    for (const char* word : {"shrimp", "runts", "peewee", "tacos", "throwaway", "mongrel", "blackface"}) {
         const std::string details = dictionary::detailsText(database.lookUp(word));
         const dictionary::Hints hints = database.hintsFor(word);
         for (const std::string* text : {&details, &hints.maskedMeaning}) {
-            for (const char* marked : {"disparaging", "derogatory", "ethnic slur", "offensive"})
+            for (const char* marked : {"disparaging", "derogatory", "ethnic slur", "offensive", "fucked", "Negro"})
                 EXPECT_EQ(text->find(marked), std::string::npos) << word << ": " << *text;
         }
     }
+    const dictionary::Hints snafu = database.hintsFor("snafu");
+    EXPECT_EQ(snafu.maskedMeaning.find("fucked"), std::string::npos) << snafu.maskedMeaning;
 }
 
 // The runs of letters a-z in either case in text.
