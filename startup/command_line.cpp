@@ -56,10 +56,11 @@ Exit status:
 The manual page hang-pindle(6) tells more.
 )");
 
-// A text of the command line in the player's language.  The command line is
+// A text marked for the command line's catalogue (QT_TRANSLATE_NOOP with the
+// context "CommandLine") in the player's language.  The command line is
 // read before Qt's application object exists, so its texts are translated
 // through the game's translator.
-std::string text(const char* source)
+std::string markedText(const char* source)
 {
     return game::translate("CommandLine", source);
 }
@@ -196,7 +197,7 @@ void addOptions(QCommandLineParser& parser)
         QStringList names{QLatin1String(known.longName)};
         if (known.shortName != 0)
             names.prepend(QString(QLatin1Char(known.shortName)));
-        parser.addOption(QCommandLineOption(names, QString::fromStdString(text(known.description)),
+        parser.addOption(QCommandLineOption(names, QString::fromStdString(markedText(known.description)),
                                             known.valueName == nullptr ? QString() : QLatin1String(known.valueName)));
     }
 }
@@ -225,14 +226,14 @@ std::string helpText()
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QString::fromStdString(text(QT_TRANSLATE_NOOP("CommandLine", "Guess the word one letter at a time before Pindle hangs."))));
+        QString::fromStdString(markedText(QT_TRANSLATE_NOOP("CommandLine", "Guess the word one letter at a time before Pindle hangs."))));
     addOptions(parser);
     // The parser's own usage line names no program without an application
     // object; this one names the command a player types.
     const QString optionsText = parser.helpText();
     return game::filled(game::translate("CommandLine", "Usage: %1 [OPTION]..."), {programName}) + "\n"
         + optionsText.mid(optionsText.indexOf(QLatin1Char('\n')) + 1).toStdString()
-        + game::filled(text(helpClosing), {std::to_string(game::maxWordLength)});
+        + game::filled(markedText(helpClosing), {std::to_string(game::maxWordLength)});
 }
 
 }  // namespace
